@@ -1,0 +1,2 @@
+#include "card/RecordForm.h"
+void EditRecord(ProgramState&, bool, bool) {}

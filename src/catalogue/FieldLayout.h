@@ -1,0 +1,56 @@
+#pragma once
+// The 87 fields of a transistor record: where each lies in the 1025-byte
+// image and where the card shows and edits it.
+
+#include <array>
+#include <cstdint>
+
+using FieldNo = int;  // 1 ... 87, in layout order and in the form's cursor order
+
+inline constexpr int kFieldCount = 87;
+inline constexpr int kRecordSize = 1025;
+
+struct FieldPlace {
+  int offset;    // of the length byte, from the start of the record
+  int capacity;  // characters the field can hold
+  int cardRow;   // screen row of the value on the card
+  int cardCol;   // screen column of the value's first character
+};
+
+// The eleven rows of the parameter table (fields 5 ... 81, seven cells each).
+inline constexpr int kParameterRows = 11;
+inline constexpr int kParameterCells = 7;
+inline constexpr FieldNo kFirstLimitLine = 82;  // fields 82 ... 87, six limit lines
+inline constexpr FieldNo kPictureField = 87;
+
+// The first field of ParameterRow k (1 ... 11).
+constexpr FieldNo ParameterRow(int k) { return 5 + kParameterCells * (k - 1); }
+// The field of LimitLine k (1 ... 6).
+constexpr FieldNo LimitLine(int k) { return kFirstLimitLine + k - 1; }
+
+namespace detail {
+constexpr std::array<FieldPlace, kFieldCount> MakeFieldLayout() {
+  std::array<FieldPlace, kFieldCount> t{};
+  t[0] = {0, 5, 2, 7};
+  t[1] = {6, 10, 2, 12};
+  t[2] = {17, 3, 3, 12};
+  t[3] = {21, 6, 3, 30};
+  constexpr int cellOffset[kParameterCells] = {0, 7, 14, 21, 30, 40, 51};
+  constexpr int cellCapacity[kParameterCells] = {6, 6, 6, 8, 9, 10, 7};
+  constexpr int cellCol[kParameterCells] = {16, 23, 30, 37, 46, 56, 67};
+  for (int k = 1; k <= kParameterRows; ++k) {
+    for (int c = 0; c < kParameterCells; ++c) {
+      t[ParameterRow(k) - 1 + c] = {28 + 59 * (k - 1) + cellOffset[c], cellCapacity[c], 4 + k,
+                                    cellCol[c]};
+    }
+  }
+  for (int k = 1; k <= 6; ++k) t[LimitLine(k) - 1] = {677 + 58 * (k - 1), 57, 15 + k, 17};
+  return t;
+}
+}  // namespace detail
+
+inline constexpr std::array<FieldPlace, kFieldCount> FieldLayout = detail::MakeFieldLayout();
+
+constexpr const FieldPlace& Field(FieldNo n) { return FieldLayout[n - 1]; }
+
+static_assert(FieldLayout[86].offset + FieldLayout[86].capacity + 1 == kRecordSize);

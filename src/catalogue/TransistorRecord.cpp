@@ -1,0 +1,26 @@
+#include "catalogue/TransistorRecord.h"
+
+#include <algorithm>
+
+#include "console/Console.h"
+
+std::string TransistorRecord::GetField(FieldNo n) const {
+  const FieldPlace& f = Field(n);
+  const int length = std::min<int>(image_[f.offset], f.capacity);
+  return std::string(reinterpret_cast<const char*>(&image_[f.offset + 1]),
+                     static_cast<std::size_t>(length));
+}
+
+void TransistorRecord::SetField(FieldNo n, std::string_view value) {
+  const FieldPlace& f = Field(n);
+  const std::size_t length = std::min<std::size_t>(value.size(), f.capacity);
+  image_[f.offset] = static_cast<std::uint8_t>(length);
+  std::copy_n(value.begin(), length, &image_[f.offset + 1]);
+  std::fill(&image_[f.offset + 1 + length], &image_[f.offset + 1 + f.capacity], 0);
+}
+
+std::string PictureName(const TransistorRecord& record) {
+  const std::string line = record.GetField(kPictureField);
+  if (line.size() < 49) return {};
+  return TrimBlanks(std::string_view(line).substr(48));
+}

@@ -1,0 +1,87 @@
+#include "console/FileLookup.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "console/Cp866.h"
+
+namespace {
+
+std::string Folded(std::string_view cp866) {
+  std::string out(cp866);
+  for (char& c : out) c = static_cast<char>(cp866::FoldCase(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+bool IsRegularOrOther(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string Join(const std::string& dir, const std::string& entry) {
+  if (dir.empty()) return entry;
+  return dir.back() == '/' ? dir + entry : dir + "/" + entry;
+}
+
+}  // namespace
+
+std::string ProgramDirectory() {
+  std::vector<char> buf(4096);
+  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return {};
+  std::string path(buf.data(), static_cast<std::size_t>(n));
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string{} : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::optional<std::string> FindInDirectory(const std::string& dir, std::string_view name) {
+  const std::string wanted = Folded(name);
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> exact, folded;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    // File names on disk are UTF-8 as a rule; raw 866 names are accepted too.
+    const std::string as866 = cp866::FromUtf8(entry).value_or(entry);
+    if (as866 == name || entry == name) {
+      exact = entry;
+      break;
+    }
+    if (!folded && Folded(as866) == wanted) folded = entry;
+  }
+  ::closedir(d);
+  for (const auto& candidate : {exact, folded}) {
+    if (candidate && IsRegularOrOther(Join(dir, *candidate))) return Join(dir, *candidate);
+  }
+  return std::nullopt;
+}
+
+bool LocateFile(std::string_view name, std::string& fullName) {
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    return false;
+  }
+  std::vector<std::string> dirs{""};
+  if (const std::string own = ProgramDirectory(); !own.empty()) dirs.push_back(own);
+  if (const char* path = std::getenv("PATH")) {
+    std::string_view rest(path);
+    while (!rest.empty()) {
+      const auto colon = rest.find(':');
+      const std::string_view entry = rest.substr(0, colon);
+      if (!entry.empty()) dirs.emplace_back(entry);
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  for (const auto& dir : dirs) {
+    if (auto found = FindInDirectory(dir, name)) {
+      fullName = *found;
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A terminal for tests: keys come from a script, time is a virtual clock that
+// only waits move, and everything shown is kept for inspection.
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console/Terminal.h"
+
+// Thrown when the program waits for a key and the script has none left, so a
+// test can run the command loop until its keys are used up.
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("the key script is used up") {}
+};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  // Queues keys that arrive at the current virtual time, or at `atMs`.
+  void AddKeys(std::initializer_list<KeyWord> keys);
+  void AddKeyAt(std::int64_t atMs, KeyWord key);
+  // Queues each byte of a code page 866 text as a typed character.
+  void AddText(std::string_view cp866);
+
+  std::int64_t nowMs() const { return nowMs_; }
+  std::size_t keysLeft() const { return keys_.size(); }
+  const Screen& shown() const { return shown_; }
+  const CursorState& shownCursor() const { return cursor_; }
+  int presentCount() const { return presentCount_; }
+  // Every screen presented, when recording is on.
+  void RecordFrames(bool on) { recording_ = on; }
+  const std::vector<Screen>& frames() const { return frames_; }
+  // (virtual time, hertz) of every Tone call.
+  const std::vector<std::pair<std::int64_t, int>>& tones() const { return tones_; }
+  const std::vector<IndexedImage>& imagesShown() const { return images_; }
+  std::int64_t totalSleepMs() const { return sleptMs_; }
+
+  void Present(const Screen& screen, const CursorState& cursor) override;
+  bool WaitKey(int timeoutMs) override;
+  KeyWord TakeKey() override;
+  void Sleep(int ms) override;
+  void Tone(int hz) override;
+  void ShowImageUntilKey(const IndexedImage& image) override;
+
+ private:
+  struct TimedKey {
+    std::int64_t atMs;
+    KeyWord key;
+  };
+  std::deque<TimedKey> keys_;
+  std::int64_t nowMs_ = 0;
+  std::int64_t sleptMs_ = 0;
+  Screen shown_;
+  CursorState cursor_;
+  int presentCount_ = 0;
+  bool recording_ = false;
+  std::vector<Screen> frames_;
+  std::vector<std::pair<std::int64_t, int>> tones_;
+  std::vector<IndexedImage> images_;
+};

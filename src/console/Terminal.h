@@ -1,0 +1,38 @@
+#pragma once
+// What the console needs from a real or scripted terminal: show a finished
+// screen, queue keys as KeyWords, wait without spinning, sound a tone, show a
+// picture. CursesTerminal is the real one, ScriptedTerminal the tests' one.
+
+#include "console/IndexedImage.h"
+#include "console/KeyWord.h"
+#include "console/Screen.h"
+
+struct CursorState {
+  bool visible = false;
+  int row = 1;
+  int col = 1;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Makes the terminal show this screen and cursor. Called just before every
+  // wait, so a command's many writes reach the terminal as one update.
+  virtual void Present(const Screen& screen, const CursorState& cursor) = 0;
+
+  // Blocks until a key is queued or timeoutMs have passed (-1: no limit).
+  // True when a key is queued; the key stays queued.
+  virtual bool WaitKey(int timeoutMs) = 0;
+  // Takes the queued key. Only called after WaitKey returned true.
+  virtual KeyWord TakeKey() = 0;
+
+  // Waits ms milliseconds; keys typed meanwhile stay queued.
+  virtual void Sleep(int ms) = 0;
+  // Sounds a tone of hz hertz until the next call; 0 silences it.
+  virtual void Tone(int hz) = 0;
+
+  // Shows the image over the whole terminal and waits until a key is queued,
+  // without taking it; then shows the last presented screen again.
+  virtual void ShowImageUntilKey(const IndexedImage& image) = 0;
+};

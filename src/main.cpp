@@ -1,0 +1,67 @@
+// npn: a full-screen catalogue of NPN transistor data sheets.
+
+#include <csignal>
+#include <cstdio>
+#include <new>
+
+#include "catalogue/WorkFile.h"
+#include "console/Console.h"
+#include "console/CursesTerminal.h"
+#include "console/RuntimeError.h"
+#include "mainscreen/CommandLoop.h"
+
+namespace {
+
+int ReportRuntimeError(const RuntimeError& e) {
+  if (!e.detail.empty()) std::fprintf(stderr, "npn: %s\n", e.detail.c_str());
+  std::fprintf(stderr, "Runtime error %03d at %s.\n", e.code, e.location.c_str());
+  return e.code;
+}
+
+// On hang-up or termination the terminal is given back first; unsaved
+// changes go to an emergency copy, never over the work file.
+int EndOnSignal(ProgramState& state, int signal) {
+  if (state.modified) {
+    const std::string copy = WriteEmergencyCopy(state.records);
+    if (copy.empty()) {
+      std::fprintf(stderr, "npn: the unsaved changes could not be written\n");
+    } else {
+      std::fprintf(stderr, "npn: unsaved changes were written to %s\n", copy.c_str());
+    }
+  }
+  return 128 + signal;
+}
+
+int RunProgram(CursesTerminal& terminal) {
+  Console console(terminal);
+  ProgramState state(console);
+  try {
+    RunMainSequence(state);
+    terminal.Restore();
+    return 0;
+  } catch (const TerminationRequest& stop) {
+    terminal.Restore();
+    return EndOnSignal(state, stop.signal);
+  } catch (const RuntimeError& e) {
+    terminal.Restore();
+    return ReportRuntimeError(e);
+  } catch (const std::bad_alloc&) {
+    terminal.Restore();
+    return ReportRuntimeError(RuntimeError(RuntimeError::kNoMemory, "main"));
+  }
+}
+
+}  // namespace
+
+int main() {
+  // A full disk or a file size limit must show as a failed write, not kill us.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    CursesTerminal terminal;
+    return RunProgram(terminal);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "npn: cannot use this terminal: %s\n", e.what());
+    return 1;
+  }
+}

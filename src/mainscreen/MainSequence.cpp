@@ -1,0 +1,21 @@
+#include "mainscreen/CommandLoop.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/NameList.h"
+#include "mainscreen/WorkFileScreens.h"
+#include "splash/Splash.h"
+
+void RunMainSequence(ProgramState& state) {
+  Console& con = state.console;
+  con.HideCursor();
+  PlaySplash(state);
+  con.ClearTextWindow();
+  DrawMainFrame(state);
+  state.records.Clear();
+  state.selRow = 1;
+  state.modified = false;
+  state.page = 0;
+  LoadWorkFile(state);
+  DrawKeyBar(state);
+  ShowPageLabel(state);
+  CommandLoop(state);
+}

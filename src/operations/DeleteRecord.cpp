@@ -1,0 +1,2 @@
+#include "operations/DeleteRecord.h"
+void DeleteRecord(ProgramState&) {}

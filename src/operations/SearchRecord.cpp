@@ -1,0 +1,2 @@
+#include "operations/SearchRecord.h"
+void SearchRecord(ProgramState&) {}

@@ -1,0 +1,2 @@
+#include "operations/SortRecords.h"
+void SortRecords(ProgramState&) {}

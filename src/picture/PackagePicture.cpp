@@ -1,0 +1,2 @@
+#include "picture/PackagePicture.h"
+void ShowPackagePicture(ProgramState&) {}

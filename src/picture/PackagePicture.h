@@ -1,0 +1,6 @@
+#pragma once
+#include "mainscreen/ProgramState.h"
+
+// Shows the drawing named by the selected record's field 87 until a key is
+// waiting; does nothing when there is no such file.
+void ShowPackagePicture(ProgramState& state);

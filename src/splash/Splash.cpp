@@ -1,0 +1,2 @@
+#include "splash/Splash.h"
+void PlaySplash(ProgramState&) {}

@@ -1,0 +1,53 @@
+#include "support/TestSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+void TestProgram::AddNumberedRecords(int count) {
+  for (int i = 1; i <= count; ++i) {
+    state.records.Append(MakeRecord({{1, "N" + std::to_string(i)}, {2, std::to_string(i)}}));
+  }
+}
+
+TransistorRecord MakeRecord(std::initializer_list<std::pair<FieldNo, std::string>> fields) {
+  TransistorRecord record;
+  for (const auto& [n, text] : fields) record.SetField(n, Cp866(text));
+  return record;
+}
+
+TempDir::TempDir() : previous_(std::filesystem::current_path()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "npn-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  std::filesystem::current_path(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDir::WriteFile(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(path_ / name, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempDir::ReadFile(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::string WorkFileBytes(const std::vector<TransistorRecord>& records) {
+  std::string bytes;
+  for (const auto& r : records) bytes.append(reinterpret_cast<const char*>(r.image().data()), r.image().size());
+  return bytes;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Shared test helpers: a program state over a ScriptedTerminal, records
+// built from UTF-8 field texts, and temporary directories.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/TransistorRecord.h"
+#include "console/Console.h"
+#include "console/Cp866.h"
+#include "console/ScriptedTerminal.h"
+#include "mainscreen/ProgramState.h"
+
+// A fresh program with an empty catalogue on a scripted terminal.
+struct TestProgram {
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  ProgramState state{console};
+
+  Screen& screen() { return console.screen(); }
+  // Row `row` of the screen as UTF-8, for assertions that print what was shown.
+  std::string Row(int row) const { return console.screen().RowText(row); }
+  std::string Text(int row, int col, int len) const {
+    return console.screen().Text(row, col, len);
+  }
+  std::uint8_t Attr(int row, int col) const { return console.screen().Attr(row, col); }
+  // Appends `count` records named "N<i>" / "<i>" (field 1 / field 2).
+  void AddNumberedRecords(int count);
+  // Queues UTF-8 text as typed characters (code page 866 bytes).
+  void Type(std::string_view utf8) { terminal.AddText(Cp866(utf8)); }
+};
+
+// A record whose fields hold the given UTF-8 texts.
+TransistorRecord MakeRecord(std::initializer_list<std::pair<FieldNo, std::string>> fields);
+
+// A temporary directory that is removed with the object; the process's
+// working directory moves into it while it lives.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  void WriteFile(const std::string& name, const std::string& bytes) const;
+  std::string ReadFile(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// The bytes of a work file holding these records.
+std::string WorkFileBytes(const std::vector<TransistorRecord>& records);
