@@ -1,0 +1,96 @@
+# Helpers for end-to-end tests: the real build/npn in a tmux pane of 80 x 25.
+# A test script sources this file, then calls e2e_start and the checks below.
+set -euo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build}
+E2E_NPN=$E2E_BUILD/npn
+E2E_FIXTURE=$E2E_BUILD/npn_make_fixture
+E2E_SOCKET=npn-e2e-$$
+E2E_SESSION=npn
+E2E_DIR=$(mktemp -d /tmp/npn-e2e-XXXXXX)
+E2E_NAME=$(basename "$0" .sh)
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL [$E2E_NAME]: $*" >&2
+  echo "--- screen ---" >&2
+  e2e_screen >&2 || true
+  exit 1
+}
+
+# e2e_start [VAR=value ...]: runs npn in $E2E_DIR with the given environment.
+e2e_start() {
+  local envs=("TERM=${E2E_TERM:-tmux-256color}" "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "$@")
+  e2e_tmux -f /dev/null new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
+    "cd '$E2E_DIR' && env ${envs[*]} '$E2E_NPN'; echo \"npn-exit=\$?\"; stty -a | tr '\n' ' ' | grep -o 'icanon\|-icanon' | head -1 | sed 's/^/npn-tty=/'; sleep 600"
+  e2e_tmux set-option -t "$E2E_SESSION" status off >/dev/null
+  e2e_tmux resize-window -t "$E2E_SESSION" -x "${E2E_COLS:-80}" -y "${E2E_ROWS:-25}" 2>/dev/null || true
+}
+
+# The pane as text; with -e, with colour escapes.
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_SESSION" "$@"; }
+
+# e2e_wait_text TEXT [SECONDS]: waits until TEXT is on the screen.
+e2e_wait_text() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "text not shown within ${limit}s: $text"
+}
+
+# e2e_wait_gone TEXT [SECONDS]: waits until TEXT is no longer on the screen.
+e2e_wait_gone() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "text still shown after ${limit}s: $text"
+}
+
+# Waits for the main window after the start-up animation.
+e2e_wait_main() { e2e_wait_text "Выйти" 15; sleep 0.1; }
+
+e2e_keys() { e2e_tmux send-keys -t "$E2E_SESSION" "$@"; }
+e2e_type() { e2e_tmux send-keys -t "$E2E_SESSION" -l "$1"; }
+
+# Row N (1-based) of the screen as text.
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+
+# e2e_expect_row N TEXT: row N contains TEXT.
+e2e_expect_row() {
+  e2e_row "$1" | grep -qF -- "$2" || e2e_fail "row $1 lacks: $2 (row is: $(e2e_row "$1"))"
+}
+
+# Waits for the program to end; prints its exit code.
+e2e_wait_exit() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    local code
+    code=$(e2e_screen | sed -n 's/.*npn-exit=\([0-9]*\).*/\1/p' | head -1)
+    if [ -n "$code" ]; then echo "$code"; return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "program did not end"
+}
+
+# The terminal mode after the program ended: "icanon" when restored.
+e2e_tty_mode() {
+  sleep 0.2
+  e2e_screen | sed -n 's/.*npn-tty=\([-a-z]*\).*/\1/p' | head -1
+}
+
+# e2e_fixture FILE COUNT | e2e_fixture FILE --names "a|b|c": writes a work file.
+e2e_fixture() { "$E2E_FIXTURE" "$@"; }
+
+e2e_pass() { echo "ok [$E2E_NAME]"; }
