@@ -1,0 +1,210 @@
+// The screen, keyboard and prompt services over a scripted terminal.
+#include <gtest/gtest.h>
+
+#include "console/Console.h"
+#include "console/Cp866.h"
+#include "console/ScriptedTerminal.h"
+
+namespace {
+
+struct ConsoleTest : ::testing::Test {
+  ScriptedTerminal terminal;
+  Console con{terminal};
+  std::string Row(int row) const { return con.screen().RowText(row); }
+};
+
+TEST(Cp866Codec, RoundTripsEveryByteAndShowsControlsAsGlyphs) {
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<std::uint8_t>(b);
+    const char32_t cp = cp866::ToCodepoint(byte, cp866::Controls::kAsIs);
+    ASSERT_EQ(cp866::FromCodepoint(cp), byte) << "byte " << b;
+  }
+  EXPECT_EQ(cp866::ToUtf8("\x01\x7F\xB0", cp866::Controls::kGlyphs), "☺⌂░");
+  EXPECT_EQ(Cp866("АЯапряЁё╔═"), "\x80\x9F\xA0\xAF\xE0\xEF\xF0\xF1\xC9\xCD");
+}
+
+TEST(Cp866Codec, RejectsBrokenUtf8AndCharactersWithout866Byte) {
+  struct Case {
+    std::string utf8;
+    std::size_t badOffset;
+  };
+  for (const Case& c : {Case{"ab\xD0", 2}, Case{"\xFF", 0}, Case{"a€", 1}, Case{"\xC0\x80", 0},
+                        Case{"x\xED\xA0\x80", 1}, Case{"中", 0}}) {
+    std::size_t at = 99;
+    EXPECT_FALSE(cp866::FromUtf8(c.utf8, &at)) << c.utf8;
+    EXPECT_EQ(at, c.badOffset) << c.utf8;
+  }
+}
+
+TEST_F(ConsoleTest, WriteAtClipsAtTheScreenEdgeAndKeepsTheCursor) {
+  con.PlaceCursor(5, 7);
+  con.WriteAt("abc", 25, 79, 0x1E);
+  EXPECT_EQ(con.screen().Text(25, 78, 3), " ab");
+  EXPECT_EQ(con.screen().Attr(25, 80), 0x1E);
+  EXPECT_EQ(con.cursor().row, 7);
+  EXPECT_EQ(con.cursor().col, 5);
+}
+
+TEST_F(ConsoleTest, DrawFrameCentresTheTitleAndLeavesTheInside) {
+  con.SetFrameChars('\xBA', '\xCD', '\xBC', '\xBB', '\xC8', '\xC9');
+  con.WriteAt("x", 3, 5, 0x07);
+  con.DrawFrame(2, 2, 11, 4, 0x17, 0x70, "ABCDEFGHIJKL");
+  EXPECT_EQ(con.screen().Text(2, 2, 10), "╔ABCDEFGH╗");
+  EXPECT_EQ(con.screen().Text(3, 2, 10), "║  x     ║");
+  EXPECT_EQ(con.screen().Text(4, 2, 10), "╚════════╝");
+  EXPECT_EQ(con.screen().Attr(2, 3), 0x70);
+  EXPECT_EQ(con.screen().Attr(2, 2), 0x17);
+  con.DrawFrame(2, 2, 11, 4, 0x17, 0x70, "ab");
+  EXPECT_EQ(con.screen().Text(2, 2, 10), "╔═══ab═══╗");
+}
+
+TEST_F(ConsoleTest, WindowClearBackgroundAndBadWindowsIgnored) {
+  con.SetTextWindow(3, 3, 5, 4);
+  con.SetBackground(1);
+  con.ClearTextWindow();
+  EXPECT_EQ(con.screen().Attr(3, 3), 0x17);
+  EXPECT_EQ(con.screen().Attr(4, 5), 0x17);
+  EXPECT_EQ(con.screen().Attr(4, 6), 0x07);
+  EXPECT_EQ(con.screen().Attr(5, 3), 0x07);
+  con.SetTextWindow(10, 1, 5, 1);   // inverted
+  con.SetTextWindow(1, 1, 81, 25);  // off-screen
+  con.SetBackground(4);
+  con.ClearTextWindow();
+  EXPECT_EQ(con.screen().Attr(3, 3), 0x47);
+  EXPECT_EQ(con.screen().Attr(3, 6), 0x07);
+}
+
+TEST_F(ConsoleTest, SaveAndRestoreGiveTheCellsBackOnce) {
+  con.WriteAt("hello", 1, 1, 0x1E);
+  std::optional<SavedRect> saved;
+  ASSERT_TRUE(con.SaveScreenRect(1, 1, 80, 24, saved));
+  con.WriteAt("XXXXX", 1, 1, 0x70);
+  con.ChangeAttribute(3, 1, 1, 0x07);
+  EXPECT_EQ(con.screen().Text(1, 1, 5), "XXXXX");
+  EXPECT_EQ(con.screen().Attr(1, 3), 0x07);
+  con.RestoreScreenRect(saved);
+  EXPECT_EQ(con.screen().Text(1, 1, 5), "hello");
+  EXPECT_EQ(con.screen().Attr(1, 1), 0x1E);
+  EXPECT_FALSE(saved);
+  con.WriteAt("again", 1, 1, 0x07);
+  con.RestoreScreenRect(saved);  // empty slot: harms nothing
+  EXPECT_EQ(con.screen().Text(1, 1, 5), "again");
+}
+
+TEST_F(ConsoleTest, EscThenDigitOrPIsAFunctionKeyInTheCommandLoop) {
+  struct Case {
+    std::vector<KeyWord> typed;
+    std::vector<KeyWord> read;
+  };
+  const std::vector<Case> cases = {
+      {{keys::kEsc, '1'}, {keys::kF1}},
+      {{keys::kEsc, '0'}, {keys::kF10}},
+      {{keys::kEsc, '9', keys::kDown}, {keys::kF9, keys::kDown}},
+      {{keys::kEsc, 'p'}, {keys::kAltF1}},
+      {{keys::kEsc, 'P'}, {keys::kAltF1}},
+      {{keys::kEsc, 'x'}, {keys::kEsc, 'x'}},
+      {{keys::kEsc, keys::kEsc, '2'}, {keys::kEsc, keys::kF2}},
+      {{keys::kEsc, keys::kUp}, {keys::kEsc, keys::kUp}},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal t;
+    Console console(t);
+    for (KeyWord k : c.typed) t.AddKeyAt(0, k);
+    std::vector<KeyWord> got;
+    while (t.keysLeft() > 0 || console.KeyPressed()) got.push_back(console.ReadKeyWord());
+    EXPECT_EQ(got, c.read) << "first typed key " << c.typed[0] << ", second " << c.typed[1];
+  }
+}
+
+TEST_F(ConsoleTest, EscWaitsOneSecondForTheDigit) {
+  terminal.AddKeyAt(0, keys::kEsc);
+  terminal.AddKeyAt(900, '3');
+  terminal.AddKeyAt(3000, keys::kEsc);
+  terminal.AddKeyAt(4001, '3');
+  EXPECT_EQ(con.ReadKeyWord(), keys::kF3);
+  EXPECT_EQ(con.ReadKeyWord(), keys::kEsc);
+  EXPECT_EQ(terminal.nowMs(), 4000);
+  EXPECT_EQ(con.ReadKeyWord(), '3');
+}
+
+TEST_F(ConsoleTest, ReadKeyCharGivesZeroThenTheScanCode) {
+  terminal.AddKeys({keys::kLeft, 'a', keys::kEsc, keys::kEnter, keys::kDel});
+  EXPECT_EQ(con.ReadKeyChar(), 0);
+  EXPECT_EQ(con.ReadKeyChar(), 0x4B);
+  EXPECT_EQ(con.ReadKeyChar(), 'a');
+  EXPECT_EQ(con.ReadKeyChar(), 27);  // at once, with no wait for a digit
+  EXPECT_EQ(con.ReadKeyChar(), 13);
+  EXPECT_EQ(con.ReadKeyChar(), 0);
+  EXPECT_EQ(con.ReadKeyChar(), 0x53);
+  EXPECT_EQ(terminal.nowMs(), 0);
+}
+
+TEST_F(ConsoleTest, KeyPressedTakesNothingAndPresentsBeforeWaiting) {
+  EXPECT_FALSE(con.KeyPressed());
+  terminal.AddKeyAt(500, keys::kF7);
+  con.WriteAt("shown", 1, 1, 0x07);
+  con.WaitKeyPressed();
+  EXPECT_EQ(terminal.shown().Text(1, 1, 5), "shown");
+  EXPECT_TRUE(con.KeyPressed());
+  EXPECT_EQ(con.ReadKeyWord(), keys::kF7);
+}
+
+TEST_F(ConsoleTest, AskYesNoTakesOnlyYNAndEnter) {
+  struct Case {
+    std::vector<KeyWord> typed;
+    bool yes;
+  };
+  for (const Case& c : {Case{{'y'}, true}, Case{{'Y'}, true}, Case{{'n'}, false},
+                        Case{{'N'}, false}, Case{{keys::kEnter}, true},
+                        Case{{'x', keys::kEsc, keys::kF1, '1', 'n'}, false}}) {
+    ScriptedTerminal t;
+    Console console(t);
+    for (KeyWord k : c.typed) t.AddKeyAt(0, k);
+    console.PlaceCursor(3, 4);
+    EXPECT_EQ(console.AskYesNo("Q?", 11, 27, 0x70, 'Y'), c.yes);
+    EXPECT_EQ(t.keysLeft(), 0u);
+    EXPECT_EQ(console.screen().Text(11, 27, 8), "Q? [Y]  ");
+    EXPECT_EQ(t.shownCursor().col, 34);  // on the blank after "] "
+    EXPECT_EQ(console.cursor().col, 3);  // the earlier cursor comes back
+  }
+}
+
+TEST_F(ConsoleTest, AskLineEditsInInsertModeAndEscKeepsTheText) {
+  std::string text;
+  terminal.AddText("abd");
+  terminal.AddKeys({keys::kLeft, 'c', keys::kHome, keys::kDel, keys::kEnd, keys::kBackspace,
+                    'X', keys::kEnter});
+  EXPECT_FALSE(con.AskLine("P ", 10, 29, 10, 0x70, 0x30, 0x45, text));
+  EXPECT_EQ(text, "bcX");
+  EXPECT_EQ(con.screen().Text(10, 29, 6), "P bcX ");
+  EXPECT_EQ(con.screen().Attr(10, 29), 0x70);
+  EXPECT_EQ(con.screen().Attr(10, 35), 0x30);
+
+  terminal.AddText("zz");
+  terminal.AddKeys({keys::kEsc});
+  EXPECT_TRUE(con.AskLine("P ", 10, 29, 10, 0x70, 0x30, 0x45, text));
+  EXPECT_EQ(text, "bcX");
+}
+
+TEST_F(ConsoleTest, AskLineStopsAtItsLengthAndMarksControlCharacters) {
+  std::string text;
+  terminal.AddText("0123456789ABC");
+  terminal.AddKeys({keys::kEnter});
+  con.AskLine("", 10, 1, 10, 0x70, 0x30, 0x45, text);
+  EXPECT_EQ(text, "0123456789");
+  text.clear();
+  terminal.AddKeys({0x0001, 'a', keys::kEnter});
+  con.AskLine("", 10, 1, 10, 0x70, 0x30, 0x45, text);
+  EXPECT_EQ(text, "\x01" "a");
+  EXPECT_EQ(con.screen().Attr(10, 1), 0x45);
+  EXPECT_EQ(con.screen().Attr(10, 2), 0x30);
+}
+
+TEST(TrimBlanks, DropsCodesUpToSpaceAtBothEndsOnly) {
+  EXPECT_EQ(TrimBlanks("  a b \t\x01"), "a b");
+  EXPECT_EQ(TrimBlanks("     "), "");
+  EXPECT_EQ(TrimBlanks(""), "");
+  EXPECT_EQ(TrimBlanks("\xA0\xFF"), "\xA0\xFF");
+}
+
+}  // namespace
