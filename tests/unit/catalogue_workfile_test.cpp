@@ -1,0 +1,175 @@
+// Reading and writing the work file, and what happens when that fails.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "catalogue/WorkFile.h"
+#include "console/RuntimeError.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<TransistorRecord> ThreeRecords() {
+  TransistorRecord odd = MakeRecord({{1, "КТ"}, {2, "315А"}, {87, "x"}});
+  odd.image()[1000] = 0x1A;  // bytes after a value survive untouched
+  odd.image()[17] = 9;       // a length byte above capacity, from elsewhere
+  TransistorRecord raw;
+  raw.SetField(2, "\x01\xFF");
+  return {odd, MakeRecord({{1, "2N"}, {2, "2222A"}}), raw};
+}
+
+TEST(WorkFile, LoadsRecordsInFileOrderAndSavesTheSameBytes) {
+  TempDir dir;
+  const std::string bytes = WorkFileBytes(ThreeRecords());
+  dir.WriteFile("NPN.wrk", bytes);
+  RecordTable table;
+  ASSERT_EQ(ReadWorkFile("NPN.wrk", table), OpenResult::kLoaded);
+  ASSERT_EQ(table.recordCount(), 3);
+  EXPECT_EQ(table.Record(1).GetField(2), Cp866("315А"));
+  EXPECT_EQ(table.Record(2).GetField(2), "2222A");
+  ASSERT_TRUE(WriteWorkFile("out.wrk", table).ok);
+  EXPECT_EQ(dir.ReadFile("out.wrk"), bytes);
+}
+
+TEST(WorkFile, MissingDirectoryOrUnopenableFileGivesAnEmptyCatalogue) {
+  TempDir dir;
+  RecordTable table;
+  EXPECT_EQ(ReadWorkFile("NPN.wrk", table), OpenResult::kNotOpened);
+  fs::create_directory("dir.wrk");
+  EXPECT_EQ(ReadWorkFile("dir.wrk", table), OpenResult::kNotOpened);
+  fs::create_symlink("loop.wrk", "loop.wrk");
+  EXPECT_EQ(ReadWorkFile("loop.wrk", table), OpenResult::kNotOpened);
+  dir.WriteFile("ro.wrk", WorkFileBytes(ThreeRecords()));
+  ::chmod("ro.wrk", 0444);
+  if (::access("ro.wrk", W_OK) != 0) {  // not when running as root
+    EXPECT_EQ(ReadWorkFile("ro.wrk", table), OpenResult::kNotOpened);
+  }
+  EXPECT_EQ(table.recordCount(), 0);
+}
+
+TEST(WorkFile, ShortReadsAndOversizeFilesStopWithoutTouchingTheFile) {
+  struct Case {
+    std::size_t size;
+    int code;
+  };
+  for (const Case& c : {Case{0, 100}, Case{1024, 100}, Case{1025 * 2 + 10, 100},
+                        Case{1025 * 505, EFBIG}, Case{1025 * 504 + 1, EFBIG}}) {
+    TempDir dir;
+    std::string bytes(c.size, '\x05');
+    dir.WriteFile("NPN.wrk", bytes);
+    RecordTable table;
+    try {
+      ReadWorkFile("NPN.wrk", table);
+      ADD_FAILURE() << "size " << c.size << " was accepted";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.code, c.code) << "size " << c.size;
+      EXPECT_EQ(e.location, "LoadWorkFile");
+      if (c.code == EFBIG) {
+        EXPECT_NE(e.detail.find("at most 504"), std::string::npos);
+      }
+    }
+    EXPECT_EQ(table.recordCount(), 0);
+    EXPECT_EQ(dir.ReadFile("NPN.wrk"), bytes);
+  }
+}
+
+TEST(WorkFile, ExactlyFiveHundredAndFourRecordsLoad) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", std::string(1025 * 504, '\0'));
+  RecordTable table;
+  ASSERT_EQ(ReadWorkFile("NPN.wrk", table), OpenResult::kLoaded);
+  EXPECT_EQ(table.recordCount(), 504);
+}
+
+TEST(WorkFile, SaveKeepsPermissionsAndReplacesTheCaseInsensitiveMatch) {
+  TempDir dir;
+  dir.WriteFile("NPN.WRK", "old");
+  ::chmod("NPN.WRK", 0640);
+  EXPECT_EQ(SaveTargetPath(), "NPN.WRK");
+  RecordTable table;
+  table.Append(MakeRecord({{2, "1"}}));
+  ASSERT_TRUE(WriteWorkFile(SaveTargetPath(), table).ok);
+  EXPECT_EQ(dir.ReadFile("NPN.WRK").size(), 1025u);
+  struct stat st {};
+  ::stat("NPN.WRK", &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_FALSE(fs::exists("npn.wrk"));
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename(), "NPN.WRK") << "left behind";
+  }
+}
+
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = old;
+    lower.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old); }
+  rlimit old{};
+};
+
+TEST(WorkFile, FailedSavesLeaveTheOldFileAsItWas) {
+  RecordTable table;
+  for (int i = 0; i < 4; ++i) table.Append(MakeRecord({{2, std::to_string(i)}}));
+  {
+    TempDir dir;
+    dir.WriteFile("npn.wrk", "old content");
+    SaveResult result;
+    {
+      FileSizeLimit limit(2000);
+      result = WriteWorkFile("npn.wrk", table);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(dir.ReadFile("npn.wrk"), "old content");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    EXPECT_TRUE(WriteWorkFile("npn.wrk", table).ok);  // and again once there is room
+  }
+  {
+    TempDir dir;
+    fs::create_directory("npn.wrk");
+    const SaveResult result = WriteWorkFile(SaveTargetPath(), table);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, EISDIR);
+  }
+  {
+    TempDir dir;
+    dir.WriteFile("npn.wrk", "old content");
+    ::chmod("npn.wrk", 0444);
+    ::chmod(dir.path().c_str(), 0555);
+    if (::access(dir.path().c_str(), W_OK) == 0) {
+      // Running as root, permissions don't stop us; a directory that no
+      // longer exists does.
+      fs::path gone = dir.path() / "gone";
+      fs::create_directory(gone);
+      fs::current_path(gone);
+      fs::remove(gone);
+    }
+    const SaveResult result = WriteWorkFile("npn.wrk", table);
+    EXPECT_FALSE(result.ok);
+    fs::current_path(dir.path());
+    ::chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(dir.ReadFile("npn.wrk"), "old content");
+  }
+}
+
+TEST(WorkFile, EmergencyCopyNeverOverwrites) {
+  TempDir dir;
+  RecordTable table;
+  table.Append(MakeRecord({{2, "7"}}));
+  dir.WriteFile("npn.wrk.save", "earlier");
+  EXPECT_EQ(WriteEmergencyCopy(table), "npn.wrk.save.1");
+  EXPECT_EQ(dir.ReadFile("npn.wrk.save"), "earlier");
+  EXPECT_EQ(dir.ReadFile("npn.wrk.save.1"), WorkFileBytes({table.Record(1)}));
+}
+
+}  // namespace
