@@ -1,2 +1,25 @@
 #include "operations/DeleteRecord.h"
-void DeleteRecord(ProgramState&) {}
+
+#include "console/Cp866.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/NameList.h"
+
+void DeleteRecord(ProgramState& state) {
+  if (state.recordCount() < 2) return;
+  OpenMessageBox(state);
+  if (!state.console.AskYesNo(Cp866("Действительно удалить "), 11, 27, kBoxTextAttr, 'Y')) {
+    RestoreMainScreen(state);
+    RedrawPage(state);
+    return;
+  }
+  state.modified = true;
+  const int n = state.selectedNumber();
+  // The selection stays on its place, which the next record moves into;
+  // only when the last record goes does it step back onto the new last one,
+  // which may be on the page before.
+  if (n == state.recordCount()) SelectRecord(state, n - 1);
+  state.records.Remove(n);
+  RestoreMainScreen(state);
+  RedrawPage(state);
+  ShowPageLabel(state);
+}

@@ -1,2 +1,55 @@
 #include "operations/SearchRecord.h"
-void SearchRecord(ProgramState&) {}
+
+#include <string>
+#include <string_view>
+
+#include "console/Cp866.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/NameList.h"
+#include "operations/ProgressNumber.h"
+
+namespace {
+
+constexpr std::uint8_t kTypedAttr = 0x30;    // black on cyan
+constexpr std::uint8_t kControlAttr = 0x45;  // magenta on red
+
+// The number of the first record whose field 2 begins with `text`, code for
+// code, or 0. A text longer than a field 2 cannot be its beginning.
+int FindFirstMatch(ProgramState& state, std::string_view text) {
+  for (int i = 1; i <= state.recordCount(); ++i) {
+    ShowProgressNumber(state, i);
+    if (std::string_view(state.records.Record(i).GetField(2)).starts_with(text)) return i;
+  }
+  return 0;
+}
+
+// Searches for the typed text; on a miss says so and waits for a key, which
+// stays queued for the command loop.
+void SearchFor(ProgramState& state, std::string_view typed) {
+  Console& con = state.console;
+  con.WriteAt(Cp866("     Поиск..."), 11, 33, kBoxTextAttr);
+  const int found = FindFirstMatch(state, TrimBlanks(typed));
+  if (found != 0) {
+    SelectRecord(state, found);
+    return;
+  }
+  con.WriteAt(Cp866(" Не найден "), 11, 32, kBoxTextAttr);
+  con.WaitKeyPressed();
+}
+
+}  // namespace
+
+void SearchRecord(ProgramState& state) {
+  if (state.recordCount() < 2) return;
+  OpenMessageBox(state);
+  std::string typed;
+  // After Esc the box just closes: no search, no notice, no wait.
+  const bool escaped = state.console.AskLine(Cp866("Транзистор "), 10, 29, 10, kBoxTextAttr,
+                                             kTypedAttr, kControlAttr, typed);
+  if (!escaped) {
+    SearchFor(state, typed);
+  }
+  RestoreMainScreen(state);
+  RedrawPage(state);
+  ShowPageLabel(state);
+}

@@ -1,2 +1,46 @@
 #include "operations/SortRecords.h"
-void SortRecords(ProgramState&) {}
+
+#include <vector>
+
+#include "console/Cp866.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/NameList.h"
+#include "operations/ProgressNumber.h"
+#include "operations/SortKey.h"
+
+namespace {
+
+// Exchange sort over places 1 ... recordCount: place i is compared with every
+// later place in turn, and whatever an exchange brings to place i is compared
+// with the places after. This pattern fixes where records with equal keys
+// end, so it must not be replaced by another sort. The keys travel with
+// their entries; keys[k - 1] belongs to place k.
+void ExchangeSort(ProgramState& state, std::vector<SortKey>& keys) {
+  const int count = state.recordCount();
+  for (int i = 1; i < count; ++i) {
+    ShowProgressNumber(state, i);
+    for (int j = i + 1; j <= count; ++j) {
+      SortKey& atI = keys[static_cast<std::size_t>(i - 1)];
+      SortKey& atJ = keys[static_cast<std::size_t>(j - 1)];
+      if (atJ < atI) {
+        std::swap(atI, atJ);
+        state.records.Swap(i, j);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void SortRecords(ProgramState& state) {
+  if (state.recordCount() < 2) return;
+  state.modified = true;
+  OpenMessageBox(state);
+  state.console.WriteAt(Cp866("Сортировка..."), 11, 33, kBoxTextAttr);
+  std::vector<SortKey> keys;
+  keys.reserve(static_cast<std::size_t>(state.recordCount()));
+  for (int n = 1; n <= state.recordCount(); ++n) keys.push_back(KeyOf(state.records.Record(n)));
+  ExchangeSort(state, keys);
+  RestoreMainScreen(state);
+  RedrawPage(state);
+}

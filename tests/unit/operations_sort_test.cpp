@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "operations/SortKey.h"
+#include "operations/SortRecords.h"
+#include "operations_fixture.h"
+
+namespace {
+
+using SortTest = OperationsTest;
+
+TEST(SortKeyTest, SplitsTheDigitRunFromTheRest) {
+  struct Case {
+    std::string field2;  // UTF-8
+    std::uint64_t number;
+    std::string rest;
+  };
+  const Case cases[] = {
+      {"", 0, ""},
+      {"пусто", 0, "пусто"},
+      {"315А", 315, "А"},
+      {"007", 7, ""},
+      {"12 34", 12, " 34"},
+      {"315А      ", 315, "А      "},
+      {"9999999999", 9999999999u, ""},
+  };
+  for (const Case& c : cases) {
+    const SortKey key = MakeSortKey(Cp866(c.field2));
+    EXPECT_EQ(key.number, c.number) << c.field2;
+    EXPECT_EQ(key.rest, Cp866(c.rest)) << c.field2;
+  }
+}
+
+// Every key here differs from every other, so any correct order is this one.
+TEST_F(SortTest, OrdersByNumberThenByTheRestAsUnsignedBytes) {
+  const std::vector<std::string> sorted = {
+      "",            // number 0, empty rest
+      "X1",          // number 0; Latin X (0x58) is below every Cyrillic letter
+      "А1",          // А is 0x80
+      "пусто",       // п is 0xAF
+      "0000000001",  // ten digits, the value 1
+      "47",          // 47 before 315 although "3" < "4" as text
+      "315",         // all digits: the empty rest comes first
+      "315 ",        // a blank is below every letter
+      "315А",
+      "315А      ",  // trailing blanks count
+      "315Б",        // Б 0x81 after А 0x80
+      "315а",        // the small а (0xA0) after the capital Б
+      "32767",
+      "32768",       // beyond 16 bits: no wrap to a negative number
+      "65537",       // would be 1 in 16 bits
+      "2147483648",  // beyond 31 bits
+      "4294967297",  // would be 1 in 32 bits
+      "9999999999",
+  };
+  const std::vector<std::string> input = {"315Б",       "9999999999", "47",    "315А      ", "",
+                                          "32768",      "315а",       "65537", "пусто",      "315 ",
+                                          "4294967297", "А1",         "315",   "2147483648", "X1",
+                                          "32767",      "0000000001", "315А"};
+  AddNames(input);
+  SortRecords(state);
+  EXPECT_EQ(Field2List(), sorted);
+  // Only the entries moved: every field 1 still goes with its field 2.
+  for (int i = 1; i <= state.recordCount(); ++i) {
+    const std::string tag = Field1List()[static_cast<std::size_t>(i - 1)];
+    const std::size_t was = static_cast<std::size_t>(std::stoi(tag.substr(1)) - 1);
+    EXPECT_EQ(Field2List()[static_cast<std::size_t>(i - 1)], input[was]) << tag;
+  }
+}
+
+// Records with equal keys end where the exchange pattern puts them; a
+// stable sort would give other answers for the last two cases.
+TEST_F(SortTest, EqualKeysEndInTheOrderOfTheExchanges) {
+  struct Case {
+    std::vector<std::string> input;
+    std::vector<std::string> expected;  // field 1 tags of the result
+  };
+  const Case cases[] = {
+      {{"7", "007"}, {"#1", "#2"}},                         // equal: never exchanged
+      {{"007", "7"}, {"#1", "#2"}},                         //
+      {{"5Х", "5Х", "3"}, {"#3", "#2", "#1"}},              // B1, B2, A ends A, B2, B1
+      {{"7", "1", "007", "1А"}, {"#2", "#4", "#3", "#1"}},  // 1, 1А, 007, 7
+  };
+  for (const Case& c : cases) {
+    OperationsProgram t;
+    t.AddNames(c.input);
+    SortRecords(t.state);
+    EXPECT_EQ(t.Field1List(), c.expected) << c.input.front() << " ...";
+  }
+}
+
+TEST_F(SortTest, KeepsTheSelectionAndRedrawsThePageWithoutTheBox) {
+  AddNames({"8", "9", "3", "1", "2", "7", "5", "4", "6", "0"});
+  state.selRow = 4;
+  ShowMainWindow();
+  SortRecords(state);
+  EXPECT_EQ(state.page, 0);
+  EXPECT_EQ(state.selRow, 4);
+  EXPECT_TRUE(state.modified);
+  EXPECT_EQ(Text(3, 4, 5), "#10 0");
+  EXPECT_EQ(Text(6, 4, 4), "#3 3");  // the selected place, now another record
+  EXPECT_EQ(Text(12, 4, 4), "#2 9");
+  // The box is gone and the list area is on blue again.
+  EXPECT_EQ(Text(11, 20, 41), std::string(41, ' '));
+  EXPECT_EQ(Attr(11, 40) & 0x70, 0x10);
+}
+
+TEST_F(SortTest, SortedCatalogueOnALaterPageShowsTheSameScreenAndIsModified) {
+  AddNumberedRecords(130);
+  state.page = 1;
+  state.selRow = 17;
+  ShowMainWindow();
+  const Screen before = screen();
+  SortRecords(state);
+  EXPECT_EQ(screen(), before) << Row(11);
+  EXPECT_EQ(state.page, 1);
+  EXPECT_EQ(state.selRow, 17);
+  EXPECT_TRUE(state.modified);
+}
+
+TEST_F(SortTest, ReadsNoMoreThanTheFieldCapacityOfAForeignLengthByte) {
+  AddNames({"5"});
+  TransistorRecord& foreign = state.records.Append(MakeRecord({{2, "3333333333"}}));
+  // A length byte of 255 from a foreign file: only the ten characters count.
+  foreign.image()[static_cast<std::size_t>(Field(2).offset)] = 255;
+  foreign.image()[static_cast<std::size_t>(Field(3).offset)] = '9';
+  EXPECT_EQ(KeyOf(foreign).number, 3333333333u);
+  EXPECT_EQ(KeyOf(foreign).rest, "");
+  SortRecords(state);
+  EXPECT_EQ(state.records.Record(1).GetField(2), "5");
+}
+
+}  // namespace
