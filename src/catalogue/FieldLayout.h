@@ -24,9 +24,13 @@ inline constexpr FieldNo kFirstLimitLine = 82;  // fields 82 ... 87, six limit l
 inline constexpr FieldNo kPictureField = 87;
 
 // The first field of ParameterRow k (1 ... 11).
-constexpr FieldNo ParameterRow(int k) { return 5 + kParameterCells * (k - 1); }
+constexpr FieldNo ParameterRow(int k) {
+  return 5 + kParameterCells * (k - 1);
+}
 // The field of LimitLine k (1 ... 6).
-constexpr FieldNo LimitLine(int k) { return kFirstLimitLine + k - 1; }
+constexpr FieldNo LimitLine(int k) {
+  return kFirstLimitLine + k - 1;
+}
 
 namespace detail {
 constexpr std::array<FieldPlace, kFieldCount> MakeFieldLayout() {
@@ -51,6 +55,8 @@ constexpr std::array<FieldPlace, kFieldCount> MakeFieldLayout() {
 
 inline constexpr std::array<FieldPlace, kFieldCount> FieldLayout = detail::MakeFieldLayout();
 
-constexpr const FieldPlace& Field(FieldNo n) { return FieldLayout[n - 1]; }
+constexpr const FieldPlace& Field(FieldNo n) {
+  return FieldLayout[n - 1];
+}
 
 static_assert(FieldLayout[86].offset + FieldLayout[86].capacity + 1 == kRecordSize);

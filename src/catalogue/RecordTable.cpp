@@ -5,4 +5,6 @@ TransistorRecord& RecordTable::Append(const TransistorRecord& record) {
   return *records_.back();
 }
 
-void RecordTable::Remove(int n) { records_.erase(records_.begin() + (n - 1)); }
+void RecordTable::Remove(int n) {
+  records_.erase(records_.begin() + (n - 1));
+}

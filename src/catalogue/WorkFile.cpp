@@ -72,7 +72,9 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-SaveResult Failed(const char* step) { return SaveResult{false, errno, step}; }
+SaveResult Failed(const char* step) {
+  return SaveResult{false, errno, step};
+}
 
 }  // namespace
 

@@ -15,17 +15,17 @@ inline constexpr const char* kSaveFileName = "npn.wrk";  // written in the curre
 enum class OpenResult { kLoaded, kNotOpened };
 
 // Reads every record of the file at `path` into `table` (which it clears
-// first); `onOpened` runs once the file is open, before the first read. A file that cannot be opened for reading and writing gives
-// kNotOpened and leaves the table empty. A short read (an empty file, a last
-// record under 1025 bytes) and a file of more than 504 records end in a
+// first); `onOpened` runs once the file is open, before the first read. A file that cannot be
+// opened for reading and writing gives kNotOpened and leaves the table empty. A short read (an
+// empty file, a last record under 1025 bytes) and a file of more than 504 records end in a
 // RuntimeError, with the table left empty.
 OpenResult ReadWorkFile(const std::string& path, RecordTable& table,
                         const std::function<void()>& onOpened = {});
 
 struct SaveResult {
   bool ok = true;
-  int error = 0;          // errno of the step that failed
-  std::string step;       // which step failed, for the message
+  int error = 0;     // errno of the step that failed
+  std::string step;  // which step failed, for the message
 };
 
 // Writes records 1 ... recordCount to `path` without ever leaving a broken

@@ -5,7 +5,9 @@
 namespace {
 constexpr int kEscComboMs = 1000;  // how long Esc waits for a digit in ReadKeyWord
 
-std::uint8_t LowByte(KeyWord key) { return static_cast<std::uint8_t>(key & 0xFF); }
+std::uint8_t LowByte(KeyWord key) {
+  return static_cast<std::uint8_t>(key & 0xFF);
+}
 }  // namespace
 
 void Console::WriteAt(std::string_view text, int row, int col, std::uint8_t attr) {
@@ -99,9 +101,15 @@ void Console::ChangeAttribute(int count, int row, int col, std::uint8_t attr) {
   }
 }
 
-void Console::PlaceCursor(int col, int row) { cursor_.row = row, cursor_.col = col; }
-void Console::HideCursor() { cursor_.visible = false; }
-void Console::ShowCursor() { cursor_.visible = true; }
+void Console::PlaceCursor(int col, int row) {
+  cursor_.row = row, cursor_.col = col;
+}
+void Console::HideCursor() {
+  cursor_.visible = false;
+}
+void Console::ShowCursor() {
+  cursor_.visible = true;
+}
 
 KeyWord Console::NextKey() {
   if (!pushedBack_.empty()) {
@@ -160,8 +168,12 @@ void Console::PauseMs(int ms) {
   terminal_.Sleep(ms);
 }
 
-void Console::ToneOn(int hz) { terminal_.Tone(hz < 19 ? 0 : hz); }
-void Console::ToneOff() { terminal_.Tone(0); }
+void Console::ToneOn(int hz) {
+  terminal_.Tone(hz < 19 ? 0 : hz);
+}
+void Console::ToneOff() {
+  terminal_.Tone(0);
+}
 
 void Console::ShowPicture(const IndexedImage& image) {
   Present();

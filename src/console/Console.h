@@ -73,8 +73,7 @@ class Console {
                std::uint8_t textAttr, std::uint8_t controlAttr, std::string& text);
   // Writes question, " [", the default letter, "] " and a blank; waits for
   // Y, N (either case) or Enter (the default). True for yes.
-  bool AskYesNo(std::string_view question, int row, int col, std::uint8_t attr,
-                char defaultLetter);
+  bool AskYesNo(std::string_view question, int row, int col, std::uint8_t attr, char defaultLetter);
 
   // Shows a picture on the whole terminal until a key is queued (not taken).
   void ShowPicture(const IndexedImage& image);

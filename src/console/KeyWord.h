@@ -38,7 +38,11 @@ inline constexpr KeyWord kAltF1 = 0x6800;
 inline constexpr KeyWord kCtrlAt = 0x0300;
 
 // F1 ... F10 by number 1 ... 10.
-constexpr KeyWord FunctionKey(int n) { return static_cast<KeyWord>((0x3A + n) << 8); }
+constexpr KeyWord FunctionKey(int n) {
+  return static_cast<KeyWord>((0x3A + n) << 8);
+}
 // A typed character (code page 866 byte, 1 ... 255) as a key.
-constexpr KeyWord CharKey(std::uint8_t ch) { return ch; }
+constexpr KeyWord CharKey(std::uint8_t ch) {
+  return ch;
+}
 }  // namespace keys

@@ -2,7 +2,9 @@
 #include "console/Console.h"
 
 namespace {
-bool IsControl(std::uint8_t ch) { return ch < 0x20; }
+bool IsControl(std::uint8_t ch) {
+  return ch < 0x20;
+}
 }  // namespace
 
 void Console::DrawAskLineField(int row, int col, int maxLength, std::uint8_t textAttr,

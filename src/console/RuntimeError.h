@@ -12,7 +12,9 @@ struct RuntimeError : std::runtime_error {
   static constexpr int kNoMemory = 203;
 
   RuntimeError(int errorCode, std::string where, std::string why = {})
-      : std::runtime_error(where), code(errorCode), location(std::move(where)),
+      : std::runtime_error(where),
+        code(errorCode),
+        location(std::move(where)),
         detail(std::move(why)) {}
 
   int code;

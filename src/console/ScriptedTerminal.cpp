@@ -47,7 +47,9 @@ void ScriptedTerminal::Sleep(int ms) {
   sleptMs_ += ms;
 }
 
-void ScriptedTerminal::Tone(int hz) { tones_.emplace_back(nowMs_, hz); }
+void ScriptedTerminal::Tone(int hz) {
+  tones_.emplace_back(nowMs_, hz);
+}
 
 void ScriptedTerminal::ShowImageUntilKey(const IndexedImage& image) {
   images_.push_back(image);

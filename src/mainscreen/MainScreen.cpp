@@ -5,11 +5,11 @@
 #include "console/Cp866.h"
 
 namespace {
-constexpr std::uint8_t kFrameAttr = 0x17;      // white on blue
-constexpr std::uint8_t kTitleAttr = 0x70;      // black on light grey
-constexpr std::uint8_t kShadowAttr = 0x07;     // light grey on black
+constexpr std::uint8_t kFrameAttr = 0x17;   // white on blue
+constexpr std::uint8_t kTitleAttr = 0x70;   // black on light grey
+constexpr std::uint8_t kShadowAttr = 0x07;  // light grey on black
 constexpr std::uint8_t kKeyDigitAttr = 0x07;
-constexpr std::uint8_t kKeyLabelAttr = 0x30;   // black on cyan
+constexpr std::uint8_t kKeyLabelAttr = 0x30;  // black on cyan
 constexpr int kBlue = 1;
 constexpr int kLightGrey = 7;
 constexpr const char* keyDigits = "1234567890";
@@ -18,7 +18,9 @@ constexpr std::array<const char*, 10> keyLabels = {"Новый",  "Сохр..", 
                                                    "      ", "Выйти "};
 }  // namespace
 
-void SelectListArea(ProgramState& state) { state.console.SetTextWindow(3, 3, 78, 23); }
+void SelectListArea(ProgramState& state) {
+  state.console.SetTextWindow(3, 3, 78, 23);
+}
 
 void DrawMainFrame(ProgramState& state) {
   Console& con = state.console;

@@ -7,8 +7,8 @@
 #include "mainscreen/ProgramState.h"
 
 inline constexpr int kNamesPerPage = 63;
-inline constexpr std::uint8_t kNameAttr = 0x1E;         // yellow on blue
-inline constexpr std::uint8_t kHighlightAttr = 0x7E;    // yellow on light grey
+inline constexpr std::uint8_t kNameAttr = 0x1E;       // yellow on blue
+inline constexpr std::uint8_t kHighlightAttr = 0x7E;  // yellow on light grey
 
 // Writes record `number`'s entry if it stands on the page shown.
 void DrawListEntry(ProgramState& state, int number, std::uint8_t attr);

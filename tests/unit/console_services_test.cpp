@@ -154,9 +154,9 @@ TEST_F(ConsoleTest, AskYesNoTakesOnlyYNAndEnter) {
     std::vector<KeyWord> typed;
     bool yes;
   };
-  for (const Case& c : {Case{{'y'}, true}, Case{{'Y'}, true}, Case{{'n'}, false},
-                        Case{{'N'}, false}, Case{{keys::kEnter}, true},
-                        Case{{'x', keys::kEsc, keys::kF1, '1', 'n'}, false}}) {
+  for (const Case& c :
+       {Case{{'y'}, true}, Case{{'Y'}, true}, Case{{'n'}, false}, Case{{'N'}, false},
+        Case{{keys::kEnter}, true}, Case{{'x', keys::kEsc, keys::kF1, '1', 'n'}, false}}) {
     ScriptedTerminal t;
     Console console(t);
     for (KeyWord k : c.typed) t.AddKeyAt(0, k);
@@ -172,8 +172,8 @@ TEST_F(ConsoleTest, AskYesNoTakesOnlyYNAndEnter) {
 TEST_F(ConsoleTest, AskLineEditsInInsertModeAndEscKeepsTheText) {
   std::string text;
   terminal.AddText("abd");
-  terminal.AddKeys({keys::kLeft, 'c', keys::kHome, keys::kDel, keys::kEnd, keys::kBackspace,
-                    'X', keys::kEnter});
+  terminal.AddKeys(
+      {keys::kLeft, 'c', keys::kHome, keys::kDel, keys::kEnd, keys::kBackspace, 'X', keys::kEnter});
   EXPECT_FALSE(con.AskLine("P ", 10, 29, 10, 0x70, 0x30, 0x45, text));
   EXPECT_EQ(text, "bcX");
   EXPECT_EQ(con.screen().Text(10, 29, 6), "P bcX ");
@@ -195,7 +195,9 @@ TEST_F(ConsoleTest, AskLineStopsAtItsLengthAndMarksControlCharacters) {
   text.clear();
   terminal.AddKeys({0x0001, 'a', keys::kEnter});
   con.AskLine("", 10, 1, 10, 0x70, 0x30, 0x45, text);
-  EXPECT_EQ(text, "\x01" "a");
+  EXPECT_EQ(text,
+            "\x01"
+            "a");
   EXPECT_EQ(con.screen().Attr(10, 1), 0x45);
   EXPECT_EQ(con.screen().Attr(10, 2), 0x30);
 }

@@ -48,6 +48,7 @@ std::string TempDir::ReadFile(const std::string& name) const {
 
 std::string WorkFileBytes(const std::vector<TransistorRecord>& records) {
   std::string bytes;
-  for (const auto& r : records) bytes.append(reinterpret_cast<const char*>(r.image().data()), r.image().size());
+  for (const auto& r : records)
+    bytes.append(reinterpret_cast<const char*>(r.image().data()), r.image().size());
   return bytes;
 }

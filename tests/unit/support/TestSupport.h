@@ -23,9 +23,7 @@ struct TestProgram {
   Screen& screen() { return console.screen(); }
   // Row `row` of the screen as UTF-8, for assertions that print what was shown.
   std::string Row(int row) const { return console.screen().RowText(row); }
-  std::string Text(int row, int col, int len) const {
-    return console.screen().Text(row, col, len);
-  }
+  std::string Text(int row, int col, int len) const { return console.screen().Text(row, col, len); }
   std::uint8_t Attr(int row, int col) const { return console.screen().Attr(row, col); }
   // Appends `count` records named "N<i>" / "<i>" (field 1 / field 2).
   void AddNumberedRecords(int count);
