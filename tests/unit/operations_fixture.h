@@ -26,6 +26,13 @@ struct OperationsProgram : TestProgram {
           MakeRecord({{1, "#" + std::to_string(state.recordCount() + 1)}, {2, name}}));
     }
   }
+  // The 16 cells of position s (1 ... 63) of the page shown, blanks at the
+  // end dropped.
+  std::string Entry(int s) const {
+    const int columns[3] = {4, 28, 54};
+    std::string text = Text(3 + (s - 1) % 21, columns[(s - 1) / 21], 16);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
   // Field 2 of every record, in table order, as UTF-8.
   std::vector<std::string> Field2List() const { return FieldList(2); }
   std::vector<std::string> Field1List() const { return FieldList(1); }
