@@ -1,2 +1,84 @@
 #include "card/RecordForm.h"
-void EditRecord(ProgramState&, bool, bool) {}
+
+#include <optional>
+
+#include "card/FieldCursor.h"
+#include "card/FieldEditor.h"
+#include "card/RecordCard.h"
+#include "console/Cp866.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/NameList.h"
+
+namespace {
+constexpr std::uint8_t kHintAttr = 0x70;      // black on light grey, over the card's bottom line
+constexpr std::uint8_t kQuestionAttr = 0x07;  // light grey on black
+constexpr int kQuestionRow = 21;
+constexpr int kQuestionCol = 30;
+constexpr int kQuestionCells = 24;  // the question and its answer mark
+constexpr FieldNo kNameField = 2;
+
+// Appends the record of a new or duplicated entry and draws its card; gives
+// nothing when the table is full or there is nothing to copy.
+TransistorRecord* StartNewRecord(ProgramState& state, bool isCopy) {
+  if (state.recordCount() >= RecordTable::kMaxRecords) return nullptr;
+  if (isCopy && state.recordCount() == 0) return nullptr;
+  DrawCardFrame(state, Cp866("НОВЫЙ  ТРАНЗИСТОР"));
+  TransistorRecord& record = state.records.Append();
+  if (isCopy) {
+    const TransistorRecord& source = state.selectedRecord();
+    for (FieldNo n = 1; n <= kFieldCount; ++n) record.SetField(n, source.GetField(n));
+    ShowRecordCard(state, false);
+  }
+  return &record;
+}
+
+TransistorRecord* StartRecord(ProgramState& state, bool isNew, bool isCopy) {
+  if (isNew) return StartNewRecord(state, isCopy);
+  if (state.recordCount() == 0) return nullptr;
+  ShowRecordCard(state, true);
+  return &state.selectedRecord();
+}
+
+// Asks " Закончить ввод ?"; on No blanks the question again.
+bool AskFinish(Console& con) {
+  if (con.AskYesNo(Cp866(" Закончить ввод ?"), kQuestionRow, kQuestionCol, kQuestionAttr, 'Y')) {
+    return true;
+  }
+  con.WriteAt(std::string(kQuestionCells, ' '), kQuestionRow, kQuestionCol, kHintAttr);
+  return false;
+}
+
+// Runs the field editor over the card until Esc and a yes end it.
+void EditFields(Console& con, TransistorRecord& record) {
+  FieldNo fieldCursor = 1;
+  std::optional<KeyWord> lastKey;
+  for (;;) {
+    if (lastKey) fieldCursor = MoveFieldCursor(fieldCursor, *lastKey);
+    if (lastKey == keys::kEsc && AskFinish(con)) return;
+    const FieldPlace& place = Field(fieldCursor);
+    KeyWord exitKey = 0;
+    record.SetField(fieldCursor, EditCardField(con, record.GetField(fieldCursor), "", place.cardRow,
+                                               place.cardCol, place.capacity, exitKey));
+    lastKey = exitKey;
+  }
+}
+
+// A blank second name part shows as "пусто", so the entry can be seen in the list.
+void FillEmptyName(TransistorRecord& record) {
+  const std::string name = record.GetField(kNameField);
+  const std::string blanks(static_cast<std::size_t>(Field(kNameField).capacity), ' ');
+  if (name.empty() || name == blanks) record.SetField(kNameField, Cp866("пусто"));
+}
+}  // namespace
+
+void EditRecord(ProgramState& state, bool isNew, bool isCopy) {
+  TransistorRecord* record = StartRecord(state, isNew, isCopy);
+  if (!record) return;
+  state.console.WriteAt(Cp866("Esc - выход"), 22, 36, kHintAttr);
+  state.modified = true;
+  EditFields(state.console, *record);
+  FillEmptyName(*record);
+  RestoreMainScreen(state);
+  RedrawPage(state);
+  state.console.HideCursor();
+}
