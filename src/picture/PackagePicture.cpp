@@ -1,2 +1,14 @@
 #include "picture/PackagePicture.h"
-void ShowPackagePicture(ProgramState&) {}
+
+#include <string>
+
+#include "console/FileLookup.h"
+#include "picture/PictureFile.h"
+
+void ShowPackagePicture(ProgramState& state) {
+  const std::string name = PictureName(state.selectedRecord()) + ".bin";
+  std::string path;
+  if (!LocateFile(name, path)) return;
+  const IndexedImage image = LoadPictureFile(path, "ShowPackagePicture");
+  state.console.ShowPicture(image);
+}

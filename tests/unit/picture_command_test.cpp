@@ -1,0 +1,137 @@
+// Alt-F1 in the command loop: the picture named by field 87 is decoded and
+// handed to the terminal, the text screen comes back as it was, and the key
+// that ended the picture is carried out next.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "console/RuntimeError.h"
+#include "mainscreen/CommandLoop.h"
+#include "picture/PictureDecoder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Field 87 with `name` in its character positions 49 ... 57.
+TransistorRecord RecordWithPicture(const std::string& name) {
+  return MakeRecord({{1, "КТ"}, {2, "315Б"}, {87, std::string(48, ' ') + name}});
+}
+
+// A picture whose first code paints pixel row 5, columns 8-15, blue.
+const std::string kOneCode = "\xFF";
+
+struct PictureProgram : TestProgram {
+  explicit PictureProgram(const std::string& pictureName) {
+    state.records.Append(RecordWithPicture(pictureName));
+    console.WriteAt("main window", 3, 5, 0x1E);
+    console.WriteAt(Cp866("стр. 1"), 1, 73, 0x70);
+  }
+};
+
+TEST(PictureCommand, ShowsTheDecodedPictureAndRestoresTheScreen) {
+  TempDir dir;
+  dir.WriteFile("KT26.BIN", kOneCode);
+  PictureProgram p("kt26  ");
+  const Screen before = p.screen();
+  p.terminal.AddKeys({keys::kEsc});
+
+  RunCommand(p.state, keys::kAltF1);
+
+  ASSERT_EQ(p.terminal.imagesShown().size(), 1u);
+  const IndexedImage& image = p.terminal.imagesShown()[0];
+  EXPECT_EQ(image.width, kPictureWidth);
+  EXPECT_EQ(image.height, kPictureHeight);
+  EXPECT_EQ(image.At(8, 5), 1);
+  EXPECT_EQ(image.At(15, 5), 1);
+  EXPECT_EQ(image.At(16, 5), 0);
+  EXPECT_TRUE(p.screen() == before) << p.Row(3);
+  EXPECT_FALSE(p.console.cursor().visible);
+  EXPECT_EQ(p.terminal.keysLeft(), 1u) << "the closing key stays queued";
+}
+
+TEST(PictureCommand, TheClosingKeyIsCarriedOutNext) {
+  TempDir dir;
+  dir.WriteFile("kt26.bin", kOneCode);
+  TestProgram p;
+  p.state.records.Append(RecordWithPicture("kt26"));
+  p.state.records.Append(RecordWithPicture("kt26"));
+  p.terminal.AddKeys({keys::kAltF1, keys::kDown});
+  EXPECT_THROW(CommandLoop(p.state), ScriptExhausted);
+  EXPECT_EQ(p.terminal.imagesShown().size(), 1u);
+  EXPECT_EQ(p.state.selRow, 2);
+}
+
+TEST(PictureCommand, NamesAreLookedUpLikeTheOldFileSystem) {
+  struct Case {
+    const char* field;  // UTF-8 text at positions 49 ... 57 of field 87
+    const char* file;   // the file on disk
+  };
+  const Case cases[] = {
+      {"kt26", "KT26.bin"},
+      {"  КТ-26 ", "кт-26.BIN"},  // Cyrillic, case folded, blanks trimmed
+      {"", ".bin"},               // an empty name still looks for ".bin"
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.WriteFile(c.file, kOneCode);
+    PictureProgram p(c.field);
+    p.terminal.AddKeys({keys::kEsc});
+    RunCommand(p.state, keys::kAltF1);
+    EXPECT_EQ(p.terminal.imagesShown().size(), 1u) << c.field << " -> " << c.file;
+  }
+}
+
+TEST(PictureCommand, WithoutTheFileNothingHappens) {
+  const char* names[] = {"nofile", "", "sub/kt26", "..\\kt26"};
+  for (const char* name : names) {
+    TempDir dir;
+    std::filesystem::create_directory("sub");
+    dir.WriteFile("sub/kt26.bin", kOneCode);
+    dir.WriteFile("kt26.bin", kOneCode);  // the bare name must not be taken instead
+    PictureProgram p(name);
+    const Screen before = p.screen();
+    const int presents = p.terminal.presentCount();
+    p.terminal.AddKeys({keys::kF3});
+    RunCommand(p.state, keys::kAltF1);
+    EXPECT_TRUE(p.terminal.imagesShown().empty()) << name;
+    EXPECT_TRUE(p.screen() == before) << name;
+    EXPECT_EQ(p.terminal.presentCount(), presents) << name;
+    EXPECT_EQ(p.terminal.keysLeft(), 1u) << name;
+  }
+}
+
+TEST(PictureCommand, ATruncatedFileShowsWhatWasPainted) {
+  TempDir dir;
+  dir.WriteFile("half.bin", std::string(12'000, '\x80'));
+  PictureProgram p("half");
+  p.terminal.AddKeys({keys::kEsc});
+  RunCommand(p.state, keys::kAltF1);
+  ASSERT_EQ(p.terminal.imagesShown().size(), 1u);
+  const IndexedImage& image = p.terminal.imagesShown()[0];
+  // 12,000 codes cover positions 401 ... 12400; nothing beyond, no filler.
+  EXPECT_EQ(image.At(8 * (12400 % 80), 12400 / 80), 1);
+  EXPECT_EQ(image.At(8 * (12401 % 80), 12401 / 80), 0);
+  EXPECT_EQ(image.At(8 * (12401 % 80) + 3, 12401 / 80), 0);
+}
+
+TEST(PictureCommand, AFoundFileThatCannotBeReadStopsTheProgram) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir;
+  PictureProgram p("locked");
+  p.terminal.AddKeys({keys::kEsc});
+  dir.WriteFile("locked.bin", kOneCode);
+  ::chmod("locked.bin", 0);
+  try {
+    RunCommand(p.state, keys::kAltF1);
+    FAIL() << "no run-time error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code, EACCES);
+    EXPECT_EQ(e.location, "ShowPackagePicture");
+  }
+  EXPECT_TRUE(p.terminal.imagesShown().empty());
+}
+
+}  // namespace
