@@ -1,20 +1,33 @@
 #include "operations/SortKey.h"
 
-#include <limits>
+namespace {
+constexpr std::size_t kHeadBytes = 8;
 
-SortKey MakeSortKey(std::string_view field2) {
-  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-  SortKey key;
+// Byte i of the text as unsigned, 0 past its end.
+std::uint32_t Byte(std::string_view text, std::size_t i) {
+  return i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0u;
+}
+}  // namespace
+
+SortKey::SortKey(std::string_view field2) {
+  field2 = field2.substr(0, kLength);
   std::size_t i = 0;
   for (; i < field2.size() && field2[i] >= '0' && field2[i] <= '9'; ++i) {
-    const auto digit = static_cast<std::uint64_t>(field2[i] - '0');
-    // Saturates rather than wraps, for texts longer than any field 2.
-    key.number = key.number > (kMax - digit) / 10 ? kMax : key.number * 10 + digit;
+    number_ = number_ * 10 + static_cast<std::uint64_t>(field2[i] - '0');
   }
-  key.rest = field2.substr(i);
-  return key;
+  const std::string_view rest = field2.substr(i);
+  for (std::size_t k = 0; k < kHeadBytes; ++k) head_ = head_ << 8 | Byte(rest, k);
+  tail_ = Byte(rest, kHeadBytes) << 24 | Byte(rest, kHeadBytes + 1) << 16 |
+          static_cast<std::uint32_t>(rest.size());
 }
 
-SortKey KeyOf(const TransistorRecord& record) {
-  return MakeSortKey(record.GetField(2));
+std::string SortKey::rest() const {
+  const std::size_t length = tail_ & 0xFF;
+  std::string text;
+  for (std::size_t k = 0; k < length; ++k) {
+    const std::uint64_t byte =
+        k < kHeadBytes ? head_ >> (56 - 8 * k) : tail_ >> (24 - 8 * (k - kHeadBytes));
+    text.push_back(static_cast<char>(byte & 0xFF));
+  }
+  return text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The order of the sort: the number written by the leading digits of a
-// name's second part, then the rest of it as unsigned bytes.
+// name's second part, then the rest of it as unsigned bytes, a proper prefix
+// first. The key is packed into integers so that the 126,756 comparisons of
+// a full sort are plain integer comparisons.
 
 #include <compare>
 #include <cstdint>
@@ -9,18 +11,33 @@
 
 #include "catalogue/TransistorRecord.h"
 
-struct SortKey {
-  // The value of the digit run, all of its digits (field 2 holds at most 10,
-  // so any run fits); an empty run gives 0.
-  std::uint64_t number = 0;
-  // What follows the digit run, trailing blanks included.
-  std::string rest;
+class SortKey {
+ public:
+  // Field 2 holds at most kLength characters; any beyond them are ignored.
+  static constexpr std::size_t kLength = 10;
 
-  // Number first, then rest. std::string compares its bytes as unsigned
-  // char, and a proper prefix comes first, which is the text order we want.
+  explicit SortKey(std::string_view field2);
+
+  // The value of the digit run, all of its digits (ten fit easily); an
+  // empty run gives 0.
+  std::uint64_t number() const { return number_; }
+  // What follows the digit run, trailing blanks included.
+  std::string rest() const;
+
+  // The rest's bytes come first in head_ and tail_, unused ones as 0 and its
+  // length last, so comparing the members in turn compares the rests byte
+  // by byte with the shorter of two equal beginnings first.
   auto operator<=>(const SortKey&) const = default;
+
+ private:
+  std::uint64_t number_ = 0;
+  std::uint64_t head_ = 0;  // rest bytes 1-8, the first in the highest byte
+  std::uint32_t tail_ = 0;  // rest bytes 9-10, then the rest's length
 };
 
-SortKey MakeSortKey(std::string_view field2);
 // The key of a record's field 2.
-SortKey KeyOf(const TransistorRecord& record);
+inline SortKey KeyOf(const TransistorRecord& record) {
+  return SortKey(record.GetField(2));
+}
+
+static_assert(Field(2).capacity <= static_cast<int>(SortKey::kLength));

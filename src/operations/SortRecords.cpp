@@ -19,14 +19,17 @@ void ExchangeSort(ProgramState& state, std::vector<SortKey>& keys) {
   const int count = state.recordCount();
   for (int i = 1; i < count; ++i) {
     ShowProgressNumber(state, i);
+    // The key of place i is held here for the whole pass and stored back at
+    // its end; reading it from the vector after each exchange stalls.
+    SortKey atI = keys[static_cast<std::size_t>(i - 1)];
     for (int j = i + 1; j <= count; ++j) {
-      SortKey& atI = keys[static_cast<std::size_t>(i - 1)];
       SortKey& atJ = keys[static_cast<std::size_t>(j - 1)];
       if (atJ < atI) {
         std::swap(atI, atJ);
         state.records.Swap(i, j);
       }
     }
+    keys[static_cast<std::size_t>(i - 1)] = atI;
   }
 }
 

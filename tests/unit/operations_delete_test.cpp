@@ -33,10 +33,7 @@ TEST_F(DeleteTest, RemovesTheSelectedRecordAndKeepsTheOthersInOrder) {
   };
   for (const Case& c : cases) {
     OperationsProgram t;
-    t.AddNumberedRecords(c.count);
-    t.state.page = c.page;
-    t.state.selRow = c.selRow;
-    t.ShowMainWindow();
+    t.ShowNumbered(c.count, c.page, c.selRow);
     const int gone = t.state.selectedNumber();
     t.terminal.AddKeys({keys::CharKey('Y')});
     DeleteRecord(t.state);
@@ -68,10 +65,7 @@ TEST_F(DeleteTest, AsksInTheBoxAndEnterMeansYes) {
 TEST_F(DeleteTest, NoChangesNothing) {
   for (const char answer : {'N', 'n'}) {
     OperationsProgram t;
-    t.AddNumberedRecords(64);
-    t.state.page = 1;
-    t.state.selRow = 1;
-    t.ShowMainWindow();
+    t.ShowNumbered(64, 1, 1);
     const Screen before = t.screen();
     // Keys other than Y, N and Enter are ignored by the question.
     t.terminal.AddKeys(

@@ -18,12 +18,21 @@ struct OperationsProgram : TestProgram {
     RedrawPage(state);
     ShowPageLabel(state);
   }
+  // `count` numbered records with the main window drawn and the selection
+  // on page `page`, position `selRow`.
+  void ShowNumbered(int count, int page, int selRow) {
+    AddNumberedRecords(count);
+    state.page = page;
+    state.selRow = selRow;
+    ShowMainWindow();
+  }
   // One record per UTF-8 field 2 value; field 1 is "#<number>", so a record
   // can be told apart from another with the same field 2.
   void AddNames(const std::vector<std::string>& field2) {
     for (const std::string& name : field2) {
-      state.records.Append(
-          MakeRecord({{1, "#" + std::to_string(state.recordCount() + 1)}, {2, name}}));
+      std::string tag = std::to_string(state.recordCount() + 1);
+      tag.insert(0, 1, '#');
+      state.records.Append(MakeRecord({{1, tag}, {2, name}}));
     }
   }
   // The 16 cells of position s (1 ... 63) of the page shown, blanks at the

@@ -71,10 +71,7 @@ TEST_F(SearchTest, MatchesCodeForCodeOnField2Only) {
 }
 
 TEST_F(SearchTest, AsksInTheBoxAndOnAMissShowsTheNoticeAndTheLastNumber) {
-  AddNumberedRecords(70);
-  state.page = 1;
-  state.selRow = 3;
-  ShowMainWindow();
+  ShowNumbered(70, 1, 3);
   const Screen before = screen();
   terminal.RecordFrames(true);
   Search("9999");
@@ -104,10 +101,7 @@ TEST_F(SearchTest, TurnsToThePageOfTheMatchAndShowsItsLabel) {
 }
 
 TEST_F(SearchTest, EscClosesTheBoxWithoutSearchOrNotice) {
-  AddNumberedRecords(70);
-  state.page = 1;
-  state.selRow = 5;
-  ShowMainWindow();
+  ShowNumbered(70, 1, 5);
   const Screen before = screen();
   terminal.RecordFrames(true);
   Type("1");

@@ -22,20 +22,44 @@ TEST(SortKeyTest, SplitsTheDigitRunFromTheRest) {
       {"12 34", 12, " 34"},
       {"315А      ", 315, "А      "},
       {"9999999999", 9999999999u, ""},
+      {"1ЁЁЁЁЁЁЁЁя", 1, "ЁЁЁЁЁЁЁЁя"},
+      {"яяяяяяяяяя", 0, "яяяяяяяяяя"},
   };
   for (const Case& c : cases) {
-    const SortKey key = MakeSortKey(Cp866(c.field2));
-    EXPECT_EQ(key.number, c.number) << c.field2;
-    EXPECT_EQ(key.rest, Cp866(c.rest)) << c.field2;
+    const SortKey key(Cp866(c.field2));
+    EXPECT_EQ(key.number(), c.number) << c.field2;
+    EXPECT_EQ(key.rest(), Cp866(c.rest)) << c.field2;
   }
+}
+
+TEST(SortKeyTest, ComparesTheRestAsUnsignedBytesWithTheShorterFirst) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, std::string_view> ascending[] = {
+      {"5\x7F"sv, "5\x80"sv},                  // unsigned: 0x80 is above 0x7F
+      {"5\xFE"sv, "5\xFF"sv},                  //
+      {"5A"sv, "5A\0"sv},                      // a zero byte still makes it longer
+      {"5A\0"sv, "5A\x01"sv},                  //
+      {"5A\0\0"sv, "5A\x01"sv},                //
+      {"AAAAAAAAA"sv, "AAAAAAAAA\0"sv},        // the tenth counts
+      {"AAAAAAAAA\x7F"sv, "AAAAAAAAA\x80"sv},  //
+      {"AAAAAAAAA\xFF"sv, "AAAAAAAAB\0"sv},    // byte 9 before byte 10
+  };
+  for (const auto& [a, b] : ascending) {
+    EXPECT_LT(SortKey(a), SortKey(b)) << a << " / " << b;
+    EXPECT_FALSE(SortKey(b) < SortKey(a)) << a << " / " << b;
+  }
+  EXPECT_EQ(SortKey("0123456789"sv), SortKey("01234567890"sv));
+  EXPECT_EQ(SortKey("007A"sv), SortKey("7A"sv));
 }
 
 // Every key here differs from every other, so any correct order is this one.
 TEST_F(SortTest, OrdersByNumberThenByTheRestAsUnsignedBytes) {
   const std::vector<std::string> sorted = {
-      "",            // number 0, empty rest
-      "X1",          // number 0; Latin X (0x58) is below every Cyrillic letter
-      "А1",          // А is 0x80
+      "",           // number 0, empty rest
+      "X1",         // number 0; Latin X (0x58) is below every Cyrillic letter
+      "А1",         // А is 0x80
+      "ААААААААА",  // the last bytes and the length of a long rest decide
+      "ААААААААА ", "АААААААААБ",
       "пусто",       // п is 0xAF
       "0000000001",  // ten digits, the value 1
       "47",          // 47 before 315 although "3" < "4" as text
@@ -52,10 +76,10 @@ TEST_F(SortTest, OrdersByNumberThenByTheRestAsUnsignedBytes) {
       "4294967297",  // would be 1 in 32 bits
       "9999999999",
   };
-  const std::vector<std::string> input = {"315Б",       "9999999999", "47",    "315А      ", "",
-                                          "32768",      "315а",       "65537", "пусто",      "315 ",
-                                          "4294967297", "А1",         "315",   "2147483648", "X1",
-                                          "32767",      "0000000001", "315А"};
+  const std::vector<std::string> input = {
+      "315Б",  "9999999999", "47",         "315А      ", "",           "32768",      "315а",
+      "65537", "пусто",      "315 ",       "4294967297", "А1",         "315",        "2147483648",
+      "X1",    "32767",      "0000000001", "315А",       "АААААААААБ", "ААААААААА ", "ААААААААА"};
   AddNames(input);
   SortRecords(state);
   EXPECT_EQ(Field2List(), sorted);
@@ -105,10 +129,7 @@ TEST_F(SortTest, KeepsTheSelectionAndRedrawsThePageWithoutTheBox) {
 }
 
 TEST_F(SortTest, SortedCatalogueOnALaterPageShowsTheSameScreenAndIsModified) {
-  AddNumberedRecords(130);
-  state.page = 1;
-  state.selRow = 17;
-  ShowMainWindow();
+  ShowNumbered(130, 1, 17);
   const Screen before = screen();
   SortRecords(state);
   EXPECT_EQ(screen(), before) << Row(11);
@@ -123,8 +144,8 @@ TEST_F(SortTest, ReadsNoMoreThanTheFieldCapacityOfAForeignLengthByte) {
   // A length byte of 255 from a foreign file: only the ten characters count.
   foreign.image()[static_cast<std::size_t>(Field(2).offset)] = 255;
   foreign.image()[static_cast<std::size_t>(Field(3).offset)] = '9';
-  EXPECT_EQ(KeyOf(foreign).number, 3333333333u);
-  EXPECT_EQ(KeyOf(foreign).rest, "");
+  EXPECT_EQ(KeyOf(foreign).number(), 3333333333u);
+  EXPECT_EQ(KeyOf(foreign).rest(), "");
   SortRecords(state);
   EXPECT_EQ(state.records.Record(1).GetField(2), "5");
 }
