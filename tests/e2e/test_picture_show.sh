@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The package picture in a real terminal: Alt-F1 (and Esc P) shows the
+# drawing named by field 87 over the whole terminal, the key that closes it
+# brings back the identical text screen and is carried out; a record without
+# a picture file changes nothing.
+source "$(dirname "$0")/lib.sh"
+
+# picture_name FILE INDEX NAME: puts NAME at positions 49 ... 57 of field 87
+# of record INDEX (0-based) of the work file.
+picture_name() {
+  local name=$3
+  printf "\\$(printf %03o $((48 + ${#name})))%48s%s" "" "$name" |
+    dd of="$1" bs=1 seek=$(($2 * 1025 + 967)) conv=notrunc status=none
+}
+
+# A picture: layer 1 paints every position blue, layers 2 to 5 skip to the end.
+write_picture() {
+  local layer skip
+  {
+    head -c 25692 /dev/zero | tr '\0' '\377'
+    for layer in 2 3 4 5; do
+      for skip in $(seq 100); do printf '\000\377'; done
+      printf '\000\300'
+    done
+  } >"$1"
+}
+
+# same_screen BEFORE [SECONDS]: waits until the screen, colours included, is BEFORE.
+same_screen() {
+  local i
+  for ((i = 0; i < ${2:-5} * 20; i++)); do
+    [ "$(e2e_screen -e)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  diff <(echo "$1") <(e2e_screen -e) | cat -v >&2 || true
+  e2e_fail "the text screen did not come back as it was"
+}
+
+e2e_fixture "$E2E_DIR/NPN.wrk" --names "1A|2B|3C"
+picture_name "$E2E_DIR/NPN.wrk" 0 "kt26"
+picture_name "$E2E_DIR/NPN.wrk" 1 "nofile"
+write_picture "$E2E_DIR/KT26.BIN"  # found whatever the case of its name
+
+e2e_start
+e2e_wait_main
+before=$(e2e_screen -e)
+
+# Alt-F1: the drawing replaces the text screen; Esc brings it back unchanged.
+e2e_keys M-F1
+e2e_wait_gone "ТРАНЗИСТОРЫ"
+[ "$(e2e_screen -e)" != "$before" ] || e2e_fail "no picture drawn"
+e2e_keys Escape
+e2e_wait_text "ТРАНЗИСТОРЫ"
+same_screen "$before"
+
+# Esc P is Alt-F1 too; F7 closes the picture and opens the search.
+e2e_keys Escape p
+e2e_wait_gone "ТРАНЗИСТОРЫ"
+e2e_keys F7
+e2e_wait_text "Транзистор "
+e2e_keys Escape
+e2e_wait_gone "Транзистор "
+same_screen "$before"
+
+# The second record names a file that is not there: nothing happens.
+e2e_keys Down
+sleep 0.3
+moved=$(e2e_screen -e)
+e2e_keys M-F1
+sleep 0.5
+[ "$(e2e_screen -e)" = "$moved" ] || e2e_fail "Alt-F1 without a picture file changed the screen"
+
+e2e_keys F10
+code=$(e2e_wait_exit)
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_pass
