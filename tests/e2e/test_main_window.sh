@@ -16,12 +16,15 @@ e2e_expect_row 3 "КТ 43А"
 e2e_expect_row 25 "1Новый  2Сохр.. 3Просм. 4Редак. 5Дубль. 6Сорт.. 7Поиск. 8Удал.. 9       0Выйти"
 
 # The highlight: yellow on light grey on the first entry.
-e2e_screen -e | sed -n 3p | grep -q $'\e\\[93m\e\\[47mКТ 1А\\|\e\\[93;47mКТ 1А\\|\e\\[47m\e\\[93mКТ 1А' ||
-  e2e_screen -e | sed -n 3p | grep -q '47m' || e2e_fail "no highlight on row 3"
+e2e_screen -e | sed -n 3p | grep -qF $'\e[93m\e[47mКТ 1А' || e2e_fail "no highlight on row 3"
 
 # Down, Right, then PgDn (page 2) and PgUp.
 e2e_keys Down Right
-sleep 0.2
+for _ in $(seq 40); do
+  e2e_screen -e | sed -n 4p | grep -qF $'\e[47mКТ 23А' && break
+  sleep 0.05
+done
+e2e_screen -e | sed -n 4p | grep -qF $'\e[47mКТ 23А' || e2e_fail "highlight did not move to 23А"
 e2e_keys PgDn
 e2e_wait_text "стр. 2"
 e2e_expect_row 3 "КТ 64А"
