@@ -1,0 +1,177 @@
+#include "console/ChafaImage.h"
+
+#include <chafa.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Owners for chafa's reference-counted objects.
+struct ChafaUnref {
+  void operator()(ChafaSymbolMap* p) const { chafa_symbol_map_unref(p); }
+  void operator()(ChafaCanvasConfig* p) const { chafa_canvas_config_unref(p); }
+  void operator()(ChafaCanvas* p) const { chafa_canvas_unref(p); }
+  void operator()(ChafaTermInfo* p) const { chafa_term_info_unref(p); }
+};
+template <typename T>
+using ChafaPtr = std::unique_ptr<T, ChafaUnref>;
+
+bool StartsWith(const char* text, std::string_view prefix) {
+  return text && std::string_view(text).substr(0, prefix.size()) == prefix;
+}
+
+bool IsPixelMethod(ImageMethod method) {
+  return method != ImageMethod::kSymbols;
+}
+
+ChafaPixelMode PixelMode(ImageMethod method) {
+  switch (method) {
+    case ImageMethod::kSixels:
+      return CHAFA_PIXEL_MODE_SIXELS;
+    case ImageMethod::kKitty:
+      return CHAFA_PIXEL_MODE_KITTY;
+    case ImageMethod::kIterm2:
+      return CHAFA_PIXEL_MODE_ITERM2;
+    case ImageMethod::kSymbols:
+      break;
+  }
+  return CHAFA_PIXEL_MODE_SYMBOLS;
+}
+
+// The palette indices as opaque RGBA pixels in the EGA colours.
+std::vector<guint8> ToRgba(const IndexedImage& image) {
+  std::vector<guint8> rgba;
+  rgba.reserve(image.pixels.size() * 4);
+  for (std::uint8_t index : image.pixels) {
+    const std::uint32_t rgb = kEgaPalette[index & 0x0F];
+    rgba.push_back(static_cast<guint8>(rgb >> 16));
+    rgba.push_back(static_cast<guint8>(rgb >> 8));
+    rgba.push_back(static_cast<guint8>(rgb));
+    rgba.push_back(0xFF);
+  }
+  return rgba;
+}
+
+ChafaPtr<ChafaSymbolMap> SymbolsFor(const ImageTarget& target) {
+  ChafaPtr<ChafaSymbolMap> symbols(chafa_symbol_map_new());
+  const auto tags = target.basicGlyphs
+                        ? (CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE)
+                        : (CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
+                           CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE);
+  chafa_symbol_map_add_by_tags(symbols.get(), static_cast<ChafaSymbolTags>(tags));
+  // Wide and ambiguous-width symbols would shift the rows.
+  chafa_symbol_map_remove_by_tags(
+      symbols.get(), static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_BAD));
+  return symbols;
+}
+
+ChafaPtr<ChafaCanvasConfig> ConfigFor(const ImageTarget& target, const ImagePlacement& place,
+                                      const ChafaSymbolMap* symbols) {
+  ChafaPtr<ChafaCanvasConfig> config(chafa_canvas_config_new());
+  chafa_canvas_config_set_geometry(config.get(), place.widthCells, place.heightCells);
+  chafa_canvas_config_set_cell_geometry(config.get(), target.cellWidthPx, target.cellHeightPx);
+  chafa_canvas_config_set_pixel_mode(config.get(), PixelMode(target.method));
+  // Never chafa's 16 colours: those are the terminal's theme, not EGA's.
+  const bool trueColour = IsPixelMethod(target.method) || target.trueColour;
+  chafa_canvas_config_set_canvas_mode(
+      config.get(), trueColour ? CHAFA_CANVAS_MODE_TRUECOLOR : CHAFA_CANVAS_MODE_INDEXED_240);
+  chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_symbol_map(config.get(), symbols);
+  chafa_canvas_config_set_work_factor(config.get(), 1.0f);
+  // Plain colour changes only: no repeat or cell-skip sequences that a
+  // console might not know.
+  chafa_canvas_config_set_optimizations(config.get(), CHAFA_OPTIMIZATION_REUSE_ATTRIBUTES);
+  return config;
+}
+
+// chafa prints symbol rows separated by newlines; each further row starts one
+// line down at the picture's left column instead, so nothing scrolls and the
+// picture keeps its place.
+std::string PlaceSymbolRows(std::string_view printed, int col) {
+  const std::string nextRow = "\x1b[B\x1b[" + std::to_string(col) + "G";
+  std::string out;
+  out.reserve(printed.size() + printed.size() / 20);
+  std::size_t start = 0;
+  while (start <= printed.size()) {
+    const std::size_t end = std::min(printed.find('\n', start), printed.size());
+    if (start > 0) out += nextRow;
+    out.append(printed.substr(start, end - start));
+    start = end + 1;
+  }
+  out += "\x1b[0m";
+  return out;
+}
+
+}  // namespace
+
+ImageTarget DetectImageTarget(char** envp) {
+  ImageTarget target;
+  const char* term = g_environ_getenv(envp, "TERM");
+  const char* colourTerm = g_environ_getenv(envp, "COLORTERM");
+  const char* tmux = g_environ_getenv(envp, "TMUX");
+  target.trueColour = colourTerm && (std::string_view(colourTerm) == "truecolor" ||
+                                     std::string_view(colourTerm) == "24bit");
+  target.basicGlyphs = StartsWith(term, "linux");
+  // tmux and screen pass no graphics through to the terminal outside.
+  const bool multiplexer =
+      (tmux && *tmux) || StartsWith(term, "screen") || StartsWith(term, "tmux");
+  if (multiplexer) return target;
+
+  ChafaPtr<ChafaTermInfo> info(chafa_term_db_detect(chafa_term_db_get_default(), envp));
+  if (!info) return target;
+  if (chafa_term_info_have_seq(info.get(), CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
+    target.method = ImageMethod::kKitty;
+  } else if (chafa_term_info_have_seq(info.get(), CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
+    target.method = ImageMethod::kSixels;
+  } else if (chafa_term_info_have_seq(info.get(), CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) {
+    target.method = ImageMethod::kIterm2;
+  }
+  return target;
+}
+
+ImagePlacement PlaceImage(const ImageTarget& target) {
+  const int cols = std::max(target.cols, 1);
+  const int rows = std::max(target.rows - (IsPixelMethod(target.method) ? 1 : 0), 1);
+  const double cellW = std::max(target.cellWidthPx, 1);
+  const double cellH = std::max(target.cellHeightPx, 1);
+  // 4:3 on the glass: width * cellW / (height * cellH) = 4 / 3.
+  ImagePlacement place;
+  place.heightCells = rows;
+  place.widthCells = static_cast<int>(std::lround(rows * cellH * 4.0 / (3.0 * cellW)));
+  if (place.widthCells > cols) {
+    place.widthCells = cols;
+    place.heightCells = static_cast<int>(std::lround(cols * cellW * 3.0 / (4.0 * cellH)));
+  }
+  place.widthCells = std::clamp(place.widthCells, 1, cols);
+  place.heightCells = std::clamp(place.heightCells, 1, rows);
+  place.row = 1 + (rows - place.heightCells) / 2;
+  place.col = 1 + (cols - place.widthCells) / 2;
+  return place;
+}
+
+std::string RenderImageBytes(const IndexedImage& image, const ImageTarget& target) {
+  if (image.width <= 0 || image.height <= 0) return {};
+  const ImagePlacement place = PlaceImage(target);
+  const auto symbols = SymbolsFor(target);
+  const auto config = ConfigFor(target, place, symbols.get());
+  ChafaPtr<ChafaCanvas> canvas(chafa_canvas_new(config.get()));
+  const std::vector<guint8> rgba = ToRgba(image);
+  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(),
+                               image.width, image.height, image.width * 4);
+  // The fallback info knows every sequence; the method was chosen already.
+  ChafaPtr<ChafaTermInfo> info(chafa_term_db_get_fallback_info(chafa_term_db_get_default()));
+  GString* printed = chafa_canvas_print(canvas.get(), info.get());
+  std::string bytes(printed->str, printed->len);
+  g_string_free(printed, TRUE);
+  if (IsPixelMethod(target.method)) return bytes;
+  return PlaceSymbolRows(bytes, place.col);
+}
+
+std::string ImageEraseBytes(ImageMethod method) {
+  // Deletes every kitty image placement on the screen.
+  return method == ImageMethod::kKitty ? "\x1b_Ga=d\x1b\\" : "";
+}

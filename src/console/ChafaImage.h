@@ -1,0 +1,47 @@
+#pragma once
+// Renders a picture for the terminal with libchafa: as real pixels where the
+// terminal speaks kitty graphics, sixels or iTerm2 images, as coloured Unicode
+// block symbols elsewhere. The bytes are made without a terminal, so they can
+// be tested and measured.
+
+#include <string>
+
+#include "console/IndexedImage.h"
+
+enum class ImageMethod { kSymbols, kSixels, kKitty, kIterm2 };
+
+// What the picture is drawn for: the terminal's size and how it shows pixels.
+struct ImageTarget {
+  int cols = 80;  // terminal size in cells
+  int rows = 25;
+  int cellWidthPx = 10;  // one cell in pixels (from TIOCGWINSZ where it says)
+  int cellHeightPx = 20;
+  ImageMethod method = ImageMethod::kSymbols;
+  bool trueColour = false;   // symbols: 24-bit colour, else the 240 fixed colours
+  bool basicGlyphs = false;  // symbols: only the half blocks every console font has
+};
+
+// Where the picture goes: 1-based top-left cell and its size in cells.
+struct ImagePlacement {
+  int row = 1, col = 1;
+  int widthCells = 1, heightCells = 1;
+};
+
+// The method and colours for the terminal that the environment describes
+// (TERM, COLORTERM, TMUX, the terminal's own variables); size fields are left
+// at their defaults.
+ImageTarget DetectImageTarget(char** envp);
+
+// The largest 4:3 area (as the old display showed the picture) centred in the
+// terminal. The pixel methods keep the last row free, so that the terminal
+// does not scroll when its cursor moves on past the picture.
+ImagePlacement PlaceImage(const ImageTarget& target);
+
+// The bytes that draw the image at PlaceImage's size from the current cursor
+// position, which the caller puts at PlaceImage's top-left. Symbols come row
+// by row with relative cursor moves, and the attributes are reset at the end.
+std::string RenderImageBytes(const IndexedImage& image, const ImageTarget& target);
+
+// What takes the picture off the screen again where clearing the text does
+// not (kitty keeps images apart from the text); empty for the other methods.
+std::string ImageEraseBytes(ImageMethod method);

@@ -1,0 +1,446 @@
+#include "console/KeyDecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "console/Cp866.h"
+
+namespace {
+
+// Longest run of parameter bytes a key sequence has; anything longer is not a
+// key and is swallowed up to its final byte.
+constexpr std::size_t kMaxParameterBytes = 16;
+
+// The keys that come as sequences. F1 ... F12 are 1 ... 12.
+enum class Named : std::uint8_t {
+  kNone,
+  kF1,
+  kF12 = 12,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kPgUp,
+  kPgDn,
+  kIns,
+  kDel,
+  kBackTab,
+};
+
+Named FKey(int n) {
+  return static_cast<Named>(n);
+}
+
+// Modifier bits as xterm counts them: the parameter is 1 + these.
+constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
+
+// The PC's scan codes for each key alone and with Shift, Ctrl and Alt.
+struct Scans {
+  std::uint8_t plain, shift, ctrl, alt;
+};
+constexpr std::array<Scans, static_cast<std::size_t>(Named::kBackTab) + 1> kScans = {{
+    {0, 0, 0, 0},
+    {0x3B, 0x54, 0x5E, 0x68},  // F1
+    {0x3C, 0x55, 0x5F, 0x69},
+    {0x3D, 0x56, 0x60, 0x6A},
+    {0x3E, 0x57, 0x61, 0x6B},
+    {0x3F, 0x58, 0x62, 0x6C},
+    {0x40, 0x59, 0x63, 0x6D},
+    {0x41, 0x5A, 0x64, 0x6E},
+    {0x42, 0x5B, 0x65, 0x6F},
+    {0x43, 0x5C, 0x66, 0x70},
+    {0x44, 0x5D, 0x67, 0x71},  // F10
+    {0x85, 0x87, 0x89, 0x8B},  // F11
+    {0x86, 0x88, 0x8A, 0x8C},  // F12
+    {0x48, 0x48, 0x8D, 0x98},  // Up
+    {0x50, 0x50, 0x91, 0xA0},  // Down
+    {0x4B, 0x4B, 0x73, 0x9B},  // Left
+    {0x4D, 0x4D, 0x74, 0x9D},  // Right
+    {0x47, 0x47, 0x77, 0x97},  // Home
+    {0x4F, 0x4F, 0x75, 0x9F},  // End
+    {0x49, 0x49, 0x84, 0x99},  // PgUp
+    {0x51, 0x51, 0x76, 0xA1},  // PgDn
+    {0x52, 0x52, 0x92, 0xA2},  // Ins
+    {0x53, 0x53, 0x93, 0xA3},  // Del
+    {0x0F, 0x0F, 0x0F, 0x0F},  // Shift-Tab
+}};
+static_assert(kScans.back().plain == 0x0F, "one row of scan codes per named key");
+
+KeyWord ScanKey(Named key, int mods) {
+  const Scans& scans = kScans[static_cast<std::size_t>(key)];
+  std::uint8_t scan = scans.plain;
+  if (mods & (kAlt | kMeta)) {
+    scan = scans.alt;
+  } else if (mods & kCtrl) {
+    scan = scans.ctrl;
+  } else if (mods & kShift) {
+    scan = scans.shift;
+  }
+  return static_cast<KeyWord>(scan << 8);
+}
+
+// Up to four numeric parameters; 0 stands for an empty one.
+struct Parameters {
+  int count = 1;
+  std::array<int, 4> values{};
+};
+
+// Key sequences carry only digits and ';'. Anything else (private markers,
+// sub-parameters) belongs to a report or a protocol we never asked for.
+std::optional<Parameters> ParseParameters(std::string_view text) {
+  Parameters params;
+  for (char c : text) {
+    if (c == ';') {
+      if (++params.count > static_cast<int>(params.values.size())) return std::nullopt;
+    } else if (c >= '0' && c <= '9') {
+      int& value = params.values[params.count - 1];
+      value = std::min(value * 10 + (c - '0'), 10000);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return params;
+}
+
+// The modifier bits of an xterm modifier parameter; -1 when it is none.
+int ModifierBits(int parameter) {
+  if (parameter == 0) return 0;
+  if (parameter >= 1 && parameter <= 16) return parameter - 1;
+  return -1;
+}
+
+struct Modified {
+  Named key = Named::kNone;
+  int mods = 0;
+};
+
+// ESC [ n ~: the editing keys and F-keys of the VT220 numbering. 25 to 34 are
+// Shift-F3 ... Shift-F10 on rxvt and the Linux console.
+Modified TildeKey(int n) {
+  switch (n) {
+    case 1:
+    case 7:
+      return {Named::kHome};
+    case 2:
+      return {Named::kIns};
+    case 3:
+      return {Named::kDel};
+    case 4:
+    case 8:
+      return {Named::kEnd};
+    case 5:
+      return {Named::kPgUp};
+    case 6:
+      return {Named::kPgDn};
+    case 23:
+    case 24:
+      return {FKey(n - 12)};
+    case 25:
+    case 26:
+      return {FKey(n - 22), kShift};
+    case 28:
+    case 29:
+      return {FKey(n - 23), kShift};
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+      return {FKey(n - 24), kShift};
+    default:
+      break;
+  }
+  if (n >= 11 && n <= 15) return {FKey(n - 10)};
+  if (n >= 17 && n <= 21) return {FKey(n - 11)};
+  return {};
+}
+
+// The final letters shared by ESC [ and ESC O.
+Named LetterKey(std::uint8_t final) {
+  switch (final) {
+    case 'A':
+      return Named::kUp;
+    case 'B':
+      return Named::kDown;
+    case 'C':
+      return Named::kRight;
+    case 'D':
+      return Named::kLeft;
+    case 'H':
+      return Named::kHome;
+    case 'F':
+      return Named::kEnd;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return FKey(final - 'P' + 1);
+    default:
+      return Named::kNone;
+  }
+}
+
+// rxvt's lower-case arrows: ESC [ a is Shift-Up, ESC O a Ctrl-Up.
+Named RxvtArrow(std::uint8_t final) {
+  if (final < 'a' || final > 'd') return Named::kNone;
+  return LetterKey(static_cast<std::uint8_t>(final - 'a' + 'A'));
+}
+
+// The numeric keypad in application mode: ESC O p is 0, ESC O j is '*'.
+std::optional<std::uint8_t> KeypadChar(std::uint8_t final) {
+  constexpr std::string_view kFinals = "jklmnopqrstuvwxyX";
+  constexpr std::string_view kChars = "*+,-./0123456789=";
+  const auto at = kFinals.find(static_cast<char>(final));
+  if (at == std::string_view::npos) return std::nullopt;
+  return static_cast<std::uint8_t>(kChars[at]);
+}
+
+// A byte outside any sequence.
+KeyWord PlainKey(std::uint8_t byte) {
+  switch (byte) {
+    case 0x00:
+      return keys::kCtrlAt;
+    case 0x08:
+    case 0x7F:
+      return keys::kBackspace;
+    case 0x09:
+      return keys::kTab;
+    case 0x0D:
+      return keys::kEnter;
+    default:
+      return keys::CharKey(byte);
+  }
+}
+
+bool IsParameterByte(std::uint8_t byte) {
+  return byte >= 0x20 && byte <= 0x3F;
+}
+bool IsFinalByte(std::uint8_t byte) {
+  return byte >= 0x40 && byte <= 0x7E;
+}
+bool IsDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void KeyDecoder::Feed(std::uint8_t byte) {
+  switch (state_) {
+    case State::kGround:
+      return Ground(byte);
+    case State::kEscape:
+      return Escape(byte);
+    case State::kCsi:
+      return Csi(byte);
+    case State::kSs3:
+      return Ss3(byte);
+    case State::kLinuxFKey:
+      return LinuxFKey(byte);
+    case State::kDiscard:
+      return Discard(byte);
+    case State::kUtf8:
+      return Utf8(byte);
+  }
+}
+
+void KeyDecoder::Feed(std::string_view bytes) {
+  for (char c : bytes) Feed(static_cast<std::uint8_t>(c));
+}
+
+void KeyDecoder::Timeout() {
+  if (state_ == State::kEscape) {
+    EmitEscapes();
+  } else if ((state_ == State::kCsi || state_ == State::kSs3) && pending_.empty()) {
+    // ESC [ or ESC O and nothing more: Alt-[ or Alt-O.
+    const std::uint8_t introducer = state_ == State::kCsi ? '[' : 'O';
+    EmitEscapes();
+    Emit(keys::CharKey(introducer));
+  }
+  state_ = State::kGround;
+  altPrefix_ = false;
+  pending_.clear();
+}
+
+KeyWord KeyDecoder::TakeKey() {
+  if (keys_.empty()) return 0;
+  const KeyWord key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void KeyDecoder::Ground(std::uint8_t byte) {
+  if (byte == 0x1B) {
+    state_ = State::kEscape;
+    altPrefix_ = false;
+  } else if (byte >= 0x80) {
+    StartUtf8(byte);
+  } else {
+    Emit(PlainKey(byte));
+  }
+}
+
+void KeyDecoder::Escape(std::uint8_t byte) {
+  if (byte == '[' || byte == 'O') {
+    state_ = byte == '[' ? State::kCsi : State::kSs3;
+    pending_.clear();
+  } else if (byte == 0x1B) {
+    // A third Esc in a row: the oldest one can only be the Esc key.
+    if (altPrefix_) Emit(keys::kEsc);
+    altPrefix_ = true;
+  } else {
+    // Alt with a key: the Esc, then the key (the command loop reads Esc and
+    // a digit as an F-key).
+    EmitEscapes();
+    state_ = State::kGround;
+    Ground(byte);
+  }
+}
+
+void KeyDecoder::Csi(std::uint8_t byte) {
+  if (byte == '[' && pending_.empty()) {
+    state_ = State::kLinuxFKey;
+  } else if (byte == '$' && IsDigits(pending_)) {
+    FinishCsi(byte);  // rxvt's Shift form: ESC [ 11 $
+  } else if (IsParameterByte(byte)) {
+    CollectParameter(byte);
+  } else if (IsFinalByte(byte)) {
+    FinishCsi(byte);
+  } else {
+    Abandon(byte);
+  }
+}
+
+void KeyDecoder::Ss3(std::uint8_t byte) {
+  if (IsParameterByte(byte)) {
+    CollectParameter(byte);
+  } else if (IsFinalByte(byte)) {
+    FinishSs3(byte);
+  } else {
+    Abandon(byte);
+  }
+}
+
+void KeyDecoder::LinuxFKey(std::uint8_t byte) {
+  if (byte < 'A' || byte > 'E') return Abandon(byte);
+  state_ = State::kGround;
+  const int mods = altPrefix_ ? kAlt : 0;
+  altPrefix_ = false;
+  Emit(ScanKey(FKey(byte - 'A' + 1), mods));
+}
+
+void KeyDecoder::Discard(std::uint8_t byte) {
+  if (IsParameterByte(byte)) return;
+  if (IsFinalByte(byte)) {
+    state_ = State::kGround;
+    altPrefix_ = false;
+    return;
+  }
+  Abandon(byte);
+}
+
+void KeyDecoder::Abandon(std::uint8_t byte) {
+  state_ = State::kGround;
+  altPrefix_ = false;
+  pending_.clear();
+  if (byte < 0x20 || byte >= 0x7F) Ground(byte);
+}
+
+void KeyDecoder::CollectParameter(std::uint8_t byte) {
+  if (pending_.size() >= kMaxParameterBytes) {
+    state_ = State::kDiscard;
+    pending_.clear();
+    return;
+  }
+  pending_.push_back(static_cast<char>(byte));
+}
+
+void KeyDecoder::FinishCsi(std::uint8_t final) {
+  state_ = State::kGround;
+  const int prefixMods = altPrefix_ ? kAlt : 0;
+  altPrefix_ = false;
+  const auto params = ParseParameters(pending_);
+  pending_.clear();
+  if (!params || params->count > 2) return;
+  const int mods = ModifierBits(params->values[1]);
+  if (mods < 0) return;
+
+  Modified key;
+  if (final == '~' || final == '$' || final == '^' || final == '@') {
+    key = TildeKey(params->values[0]);
+    if (final == '$' || final == '@') key.mods |= kShift;
+    if (final == '^' || final == '@') key.mods |= kCtrl;
+  } else if (params->values[0] <= 1) {
+    if (final == 'Z') {
+      key.key = Named::kBackTab;
+    } else if (const Named arrow = RxvtArrow(final); arrow != Named::kNone) {
+      key = {arrow, kShift};
+    } else {
+      key.key = LetterKey(final);
+    }
+  }
+  if (key.key != Named::kNone) Emit(ScanKey(key.key, key.mods | mods | prefixMods));
+}
+
+void KeyDecoder::FinishSs3(std::uint8_t final) {
+  state_ = State::kGround;
+  const bool alt = altPrefix_;
+  altPrefix_ = false;
+  const auto params = ParseParameters(pending_);
+  pending_.clear();
+  if (!params || params->count > 2) return;
+  // Old xterm and Konsole send the modifier alone: ESC O 3 P is Alt-F1.
+  const int modParam = params->count == 2 ? params->values[1] : params->values[0];
+  if (params->count == 2 && params->values[0] > 1) return;
+  const int mods = ModifierBits(modParam);
+  if (mods < 0) return;
+
+  if (final == 'M' || KeypadChar(final)) {
+    // The keypad types as the main keys do: Alt comes as Esc before the key.
+    if (alt) Emit(keys::kEsc);
+    Emit(final == 'M' ? keys::kEnter : keys::CharKey(*KeypadChar(final)));
+    return;
+  }
+  Modified key{LetterKey(final), 0};
+  if (const Named arrow = RxvtArrow(final); arrow != Named::kNone) key = {arrow, kCtrl};
+  if (key.key != Named::kNone) Emit(ScanKey(key.key, key.mods | mods | (alt ? kAlt : 0)));
+}
+
+void KeyDecoder::EmitEscapes() {
+  Emit(keys::kEsc);
+  if (altPrefix_) Emit(keys::kEsc);
+  altPrefix_ = false;
+}
+
+void KeyDecoder::StartUtf8(std::uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    utf8Missing_ = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    utf8Missing_ = 2;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    utf8Missing_ = 3;
+  } else {
+    return;  // a stray continuation byte or no lead byte at all
+  }
+  pending_.assign(1, static_cast<char>(lead));
+  state_ = State::kUtf8;
+}
+
+void KeyDecoder::Utf8(std::uint8_t byte) {
+  if ((byte & 0xC0) != 0x80) {
+    // The character broke off: drop it and read the byte afresh.
+    state_ = State::kGround;
+    pending_.clear();
+    return Ground(byte);
+  }
+  pending_.push_back(static_cast<char>(byte));
+  if (--utf8Missing_ > 0) return;
+  state_ = State::kGround;
+  // FromUtf8 rejects overlong forms, surrogates and characters without an
+  // 866 byte; those are dropped.
+  const auto bytes = cp866::FromUtf8(pending_);
+  pending_.clear();
+  if (bytes && bytes->size() == 1) Emit(keys::CharKey(static_cast<std::uint8_t>((*bytes)[0])));
+}
