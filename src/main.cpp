@@ -18,10 +18,10 @@ int ReportRuntimeError(const RuntimeError& e) {
   return e.code;
 }
 
-// On hang-up or termination the terminal is given back first; unsaved
-// changes go to an emergency copy, never over the work file.
-int EndOnSignal(ProgramState& state, int signal) {
-  if (state.modified) {
+// Unsaved changes go to an emergency copy, never over the work file, when
+// the program has to stop before the user could save them.
+void KeepUnsavedChanges(const ProgramState& state) {
+  if (state.modified && state.recordCount() > 0) {
     const std::string copy = WriteEmergencyCopy(state.records);
     if (copy.empty()) {
       std::fprintf(stderr, "npn: the unsaved changes could not be written\n");
@@ -29,7 +29,6 @@ int EndOnSignal(ProgramState& state, int signal) {
       std::fprintf(stderr, "npn: unsaved changes were written to %s\n", copy.c_str());
     }
   }
-  return 128 + signal;
 }
 
 int RunProgram(CursesTerminal& terminal) {
@@ -41,13 +40,18 @@ int RunProgram(CursesTerminal& terminal) {
     return 0;
   } catch (const TerminationRequest& stop) {
     terminal.Restore();
-    return EndOnSignal(state, stop.signal);
+    KeepUnsavedChanges(state);
+    return 128 + stop.signal;
   } catch (const RuntimeError& e) {
     terminal.Restore();
-    return ReportRuntimeError(e);
+    const int code = ReportRuntimeError(e);
+    KeepUnsavedChanges(state);
+    return code;
   } catch (const std::bad_alloc&) {
     terminal.Restore();
-    return ReportRuntimeError(RuntimeError(RuntimeError::kNoMemory, "main"));
+    const int code = ReportRuntimeError(RuntimeError(RuntimeError::kNoMemory, "main"));
+    KeepUnsavedChanges(state);
+    return code;
   }
 }
 

@@ -17,9 +17,11 @@ std::string Folded(std::string_view cp866) {
   return out;
 }
 
-bool IsRegularOrOther(const std::string& path) {
+// Only plain files count: a directory cannot be read as one, and opening a
+// FIFO or a device would block or read endless data.
+bool IsRegularFile(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string Join(const std::string& dir, const std::string& entry) {
@@ -55,7 +57,7 @@ std::optional<std::string> FindInDirectory(const std::string& dir, std::string_v
   }
   ::closedir(d);
   for (const auto& candidate : {exact, folded}) {
-    if (candidate && IsRegularOrOther(Join(dir, *candidate))) return Join(dir, *candidate);
+    if (candidate && IsRegularFile(Join(dir, *candidate))) return Join(dir, *candidate);
   }
   return std::nullopt;
 }

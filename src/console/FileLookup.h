@@ -9,7 +9,8 @@
 #include <string_view>
 
 // `name` is in code page 866; on success `fullName` is the path to open.
-// A name with a path separator in it is not a file name and is never found.
+// A name with a path separator in it is not a file name and is never found;
+// only regular files (or links to them) are found.
 bool LocateFile(std::string_view name, std::string& fullName);
 
 // The entry of `dir` whose name matches `name` (code page 866) regardless of

@@ -78,6 +78,8 @@ TEST(LocateFile, RefusesNamesThatAreNotPlainFileNames) {
   }
   fs::create_directories("dir.bin");
   EXPECT_FALSE(LocateFile("dir.bin", full));
+  ASSERT_EQ(::mkfifo("fifo.bin", 0644), 0);
+  EXPECT_FALSE(LocateFile("fifo.bin", full));
 }
 
 }  // namespace
