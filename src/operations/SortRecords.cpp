@@ -1,5 +1,6 @@
 #include "operations/SortRecords.h"
 
+#include <utility>
 #include <vector>
 
 #include "console/Cp866.h"
