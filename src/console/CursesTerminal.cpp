@@ -13,7 +13,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -25,6 +25,7 @@
 #include "console/Cp866.h"
 #include "console/KeyDecoder.h"
 #include "console/RuntimeError.h"
+#include "console/TerminalColours.h"
 
 // Real functions instead of curses' macros (move, erase, timeout ...), which
 // would clash with the standard library.
@@ -100,66 +101,22 @@ void ChooseLocale() {
   }
 }
 
-// The PC attribute byte as curses attributes and a colour pair. PC colour
-// order is black, blue, green, cyan, red, magenta, brown, grey; curses has
-// red and blue, yellow and cyan the other way round.
-class Colours {
- public:
-  void Init();
-  // Sets the cell's attributes for a PC attribute; false when the cell must
-  // show a blank, because its character would be invisible anyway.
-  bool Apply(std::uint8_t attr, attr_t& attrs, short& pair) const;
-
- private:
-  enum class Mode { kSixteen, kEight, kMono };
-  static short Curses(int pc) { return static_cast<short>(kPcToCurses[pc & 7] + (pc & 8)); }
-  static constexpr std::array<short, 8> kPcToCurses = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
-                                                       COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
-                                                       COLOR_YELLOW, COLOR_WHITE};
-  Mode mode_ = Mode::kMono;
-};
-
-void Colours::Init() {
-  if (!has_colors() || start_color() == ERR) return;
-  if (COLORS >= 16 && COLOR_PAIRS > 128) {
-    mode_ = Mode::kSixteen;
-    for (int bg = 0; bg < 8; ++bg) {
-      for (int fg = 0; fg < 16; ++fg)
-        init_pair(static_cast<short>(1 + bg * 16 + fg), Curses(fg), Curses(bg));
-    }
-  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-    // Pair 0 is the terminal's own colours, so black on black gets no pair:
-    // it shows as blanks, and dark grey on black as dim grey.
-    mode_ = Mode::kEight;
-    for (int pair = 1; pair < 64; ++pair) {
-      init_pair(static_cast<short>(pair), Curses(pair % 8), Curses(pair / 8));
-    }
+// Defines the colour pairs the terminal's depth needs.
+ColourDepth InitColours() {
+  if (!has_colors() || start_color() == ERR) return ColourDepth::kNone;
+  // Pair 0 is the terminal's own colours: the margins around the screen and
+  // the notice show in them, and each update ends in them.
+  use_default_colors();
+  const ColourDepth depth = ChooseColourDepth(true, COLORS, COLOR_PAIRS);
+  for (const ColourPair& pair : ColourPairs(depth)) {
+    init_pair(pair.number, pair.foreground, pair.background);
   }
+  return depth;
 }
 
-bool Colours::Apply(std::uint8_t attr, attr_t& attrs, short& pair) const {
-  const int fg = attr & 0x0F;
-  const int bg = (attr >> 4) & 0x07;  // bit 7 (blink) is not shown
-  attrs = A_NORMAL;
-  pair = 0;
-  switch (mode_) {
-    case Mode::kSixteen:
-      pair = static_cast<short>(1 + bg * 16 + fg);
-      return true;
-    case Mode::kEight:
-      if ((fg & 7) == 0 && bg == 0) {
-        pair = 7;
-        attrs = fg & 8 ? A_DIM : A_NORMAL;
-        return fg & 8;
-      }
-      pair = static_cast<short>(bg * 8 + (fg & 7));
-      attrs = fg & 8 ? A_BOLD : A_NORMAL;
-      return true;
-    case Mode::kMono:
-      attrs = (bg != 0 ? A_REVERSE : A_NORMAL) | (fg & 8 ? A_BOLD : A_NORMAL);
-      return true;
-  }
-  return true;
+attr_t CursesAttributes(const CellStyle& style) {
+  return (style.bold ? A_BOLD : A_NORMAL) | (style.dim ? A_DIM : A_NORMAL) |
+         (style.reverse ? A_REVERSE : A_NORMAL);
 }
 
 // Every byte's glyph; one that the locale cannot show in one cell becomes '?'.
@@ -213,7 +170,6 @@ struct CursesTerminal::Impl {
   void HandleSignals();
 
   void DrawImage();
-  void ResyncAttributes();
   void EndImage();
 
   int inFd = STDIN_FILENO;
@@ -227,7 +183,7 @@ struct CursesTerminal::Impl {
   KeyDecoder decoder;
   std::int64_t lastByteMs = 0;
 
-  Colours colours;
+  ColourDepth colourDepth = ColourDepth::kNone;
   std::array<wchar_t, 256> glyphs{};
   WindowSize size;
   Screen shown;  // the last presented screen
@@ -266,8 +222,17 @@ void CursesTerminal::Impl::Open() {
 
   use_tioctl(TRUE);  // the window's real size rather than LINES/COLUMNS
   curses = newterm(nullptr, stdout, stdin);
-  if (!curses) throw std::runtime_error("npn cannot use this terminal type (TERM)");
+  const char* term = std::getenv("TERM");
+  const std::string cannot =
+      std::string("npn cannot use this terminal type (TERM=") + (term ? term : "") + ")";
+  if (!curses) throw std::runtime_error(cannot);
   active = true;
+  // A terminal that cannot place the cursor cannot show a screen.
+  const char* cursorAddress = tigetstr("cup");
+  if (!cursorAddress || cursorAddress == reinterpret_cast<char*>(-1)) {
+    Restore();
+    throw std::runtime_error(cannot);
+  }
   raw();
   noecho();
   nonl();
@@ -276,7 +241,7 @@ void CursesTerminal::Impl::Open() {
   keypad(stdscr, TRUE);
   // Never cut an update short because input is waiting.
   typeahead(-1);
-  colours.Init();
+  colourDepth = InitColours();
   glyphs = BuildGlyphs();
   size = QueryWindowSize(outFd);
 }
@@ -327,12 +292,10 @@ void CursesTerminal::Impl::PaintScreen() {
     for (int col = 1; col <= Screen::kCols; ++col) {
       const Cell cell = shown.Get(row, col);
       if (drawnValid && drawn.Get(row, col) == cell) continue;
-      attr_t attrs;
-      short pair;
-      const bool visible = colours.Apply(cell.attr, attrs, pair);
-      const wchar_t text[2] = {visible ? glyphs[cell.ch] : L' ', L'\0'};
+      const CellStyle style = CellStyleFor(cell.attr, colourDepth);
+      const wchar_t text[2] = {style.blank ? L' ' : glyphs[cell.ch], L'\0'};
       cchar_t wide;
-      setcchar(&wide, text, attrs, pair, nullptr);
+      setcchar(&wide, text, CursesAttributes(style), style.pair, nullptr);
       mvwadd_wch(stdscr, top + row - 1, left + col - 1, &wide);
     }
   }
@@ -456,8 +419,9 @@ void CursesTerminal::Impl::DrawImage() {
   imageTarget.cellWidthPx = pixelsKnown ? std::max(size.widthPx / size.cols, 1) : 10;
   imageTarget.cellHeightPx = pixelsKnown ? std::max(size.heightPx / size.rows, 1) : 20;
 
-  // curses clears the screen and leaves it in the normal attributes; the
-  // picture goes straight to the terminal behind its back.
+  // curses clears the screen and leaves the terminal in its default colours;
+  // the picture goes straight to the terminal behind curses' back and ends
+  // in those colours again, so curses' picture of the terminal stays true.
   WriteAll(outFd, ImageEraseBytes(imageTarget.method));
   werase(stdscr);
   clearok(curscr, TRUE);
@@ -467,16 +431,6 @@ void CursesTerminal::Impl::DrawImage() {
   const ImagePlacement place = PlaceImage(imageTarget);
   WriteAll(outFd, "\x1b[" + std::to_string(place.row) + ";" + std::to_string(place.col) + "H" +
                       RenderImageBytes(*image, imageTarget));
-  ResyncAttributes();
-}
-
-// The picture leaves the terminal in its default colours, while curses
-// believes its own normal colours (grey on black) are set. Switching an
-// attribute on and off makes curses send the whole normal state again.
-void CursesTerminal::Impl::ResyncAttributes() {
-  vid_attr(A_REVERSE, 0, nullptr);
-  vid_attr(A_NORMAL, 0, nullptr);
-  std::fflush(stdout);
 }
 
 void CursesTerminal::Impl::EndImage() {
