@@ -58,6 +58,27 @@ e2e_wait_gone() {
   e2e_fail "text still shown after ${limit}s: $text"
 }
 
+# e2e_wait_highlight ROW TEXT: waits until TEXT on row ROW is highlighted
+# (yellow on light grey).
+e2e_wait_highlight() {
+  local i
+  for ((i = 0; i < 40; i++)); do
+    if e2e_screen -e | sed -n "${1}p" | grep -qF $'\e[47m'"$2"; then return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "no highlight on row $1: $2"
+}
+
+# e2e_wait_file_equal FILE EXPECTED: waits until FILE holds EXPECTED's bytes.
+e2e_wait_file_equal() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    if cmp -s "$1" "$2"; then return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "$(basename "$1") does not hold the bytes of $(basename "$2")"
+}
+
 # Waits for the main window after the start-up animation.
 e2e_wait_main() { e2e_wait_text "Выйти" 15; sleep 0.1; }
 

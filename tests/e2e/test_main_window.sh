@@ -20,11 +20,7 @@ e2e_screen -e | sed -n 3p | grep -qF $'\e[93m\e[47mКТ 1А' || e2e_fail "no hig
 
 # Down, Right, then PgDn (page 2) and PgUp.
 e2e_keys Down Right
-for _ in $(seq 40); do
-  e2e_screen -e | sed -n 4p | grep -qF $'\e[47mКТ 23А' && break
-  sleep 0.05
-done
-e2e_screen -e | sed -n 4p | grep -qF $'\e[47mКТ 23А' || e2e_fail "highlight did not move to 23А"
+e2e_wait_highlight 4 "КТ 23А"
 e2e_keys PgDn
 e2e_wait_text "стр. 2"
 e2e_expect_row 3 "КТ 64А"

@@ -30,19 +30,11 @@ e2e_wait_text "Действительно удалить  [Y]"
 e2e_keys y
 e2e_wait_gone "Действительно удалить"
 e2e_wait_gone "КТ 5А"
-for _ in $(seq 40); do
-  e2e_screen -e | sed -n 5p | grep -qF $'\e[47mКТ 4А' && break
-  sleep 0.05
-done
-e2e_screen -e | sed -n 5p | grep -qF $'\e[47mКТ 4А' || e2e_fail "highlight not on 4А"
+e2e_wait_highlight 5 "КТ 4А"
 
 e2e_keys F2
 e2e_fixture "$E2E_DIR/expected.wrk" --names "1А|2А|4А"
-for _ in $(seq 100); do
-  cmp -s "$E2E_DIR/NPN.wrk" "$E2E_DIR/expected.wrk" && break
-  sleep 0.05
-done
-cmp -s "$E2E_DIR/NPN.wrk" "$E2E_DIR/expected.wrk" || e2e_fail "saved file is not 1А 2А 4А"
+e2e_wait_file_equal "$E2E_DIR/NPN.wrk" "$E2E_DIR/expected.wrk"
 e2e_keys F10
 code=$(e2e_wait_exit)
 [ "$code" = 0 ] || e2e_fail "exit code $code"

@@ -19,11 +19,7 @@ e2e_expect_row 7 "КТ 315А"
 e2e_expect_row 8 "КТ 315Б"
 e2e_expect_row 1 "стр. 1"
 # The selection stays on the first place, now the record "пусто".
-for _ in $(seq 40); do
-  e2e_screen -e | sed -n 3p | grep -qF $'\e[47mКТ пусто' && break
-  sleep 0.05
-done
-e2e_screen -e | sed -n 3p | grep -qF $'\e[47mКТ пусто' || e2e_fail "no highlight on the first place"
+e2e_wait_highlight 3 "КТ пусто"
 e2e_row 12 | grep -qF "Сортировка" && e2e_fail "the box is still shown"
 
 # The sort marks the catalogue modified: F10 asks, and yes saves.
