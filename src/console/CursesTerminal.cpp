@@ -156,6 +156,8 @@ std::vector<std::string> SmallTerminalNotice(int rows, int cols) {
 struct CursesTerminal::Impl {
   ~Impl();
   void Open();
+  void InstallSignalHandlers();
+  void StartCurses();
   void Restore();
 
   void Paint();
@@ -203,14 +205,22 @@ struct CursesTerminal::Impl {
 
 void CursesTerminal::Impl::Open() {
   if (!isatty(inFd) || !isatty(outFd)) {
-    throw std::runtime_error("npn needs a terminal on its standard input and output");
+    throw std::runtime_error("standard input and output are not a terminal");
   }
   ChooseLocale();
+  InstallSignalHandlers();
+  StartCurses();
+  colourDepth = InitColours();
+  glyphs = BuildGlyphs();
+  size = QueryWindowSize(outFd);
+}
+
+// Installed before curses starts, so that curses keeps its own off them.
+void CursesTerminal::Impl::InstallSignalHandlers() {
   if (pipe2(wakePipe.data(), O_NONBLOCK | O_CLOEXEC) != 0) {
-    throw std::runtime_error(std::string("npn cannot make a pipe: ") + std::strerror(errno));
+    throw std::runtime_error(std::string("no pipe for the signals: ") + std::strerror(errno));
   }
   gWakeFd = wakePipe[1];
-  // Installed before curses starts, so that curses keeps its own off them.
   struct sigaction action {};
   action.sa_handler = OnSignal;
   action.sa_flags = SA_RESTART;
@@ -219,19 +229,19 @@ void CursesTerminal::Impl::Open() {
     sigaction(kHandledSignals[i], &action, &oldActions[i]);
   }
   handlersInstalled = true;
+}
 
+void CursesTerminal::Impl::StartCurses() {
+  const char* term = std::getenv("TERM");
+  const std::string termName = std::string("TERM=") + (term ? term : "");
   use_tioctl(TRUE);  // the window's real size rather than LINES/COLUMNS
   curses = newterm(nullptr, stdout, stdin);
-  const char* term = std::getenv("TERM");
-  const std::string cannot =
-      std::string("npn cannot use this terminal type (TERM=") + (term ? term : "") + ")";
-  if (!curses) throw std::runtime_error(cannot);
+  if (!curses) throw std::runtime_error("unknown terminal type " + termName);
   active = true;
-  // A terminal that cannot place the cursor cannot show a screen.
   const char* cursorAddress = tigetstr("cup");
   if (!cursorAddress || cursorAddress == reinterpret_cast<char*>(-1)) {
     Restore();
-    throw std::runtime_error(cannot);
+    throw std::runtime_error("the terminal type " + termName + " cannot place the cursor");
   }
   raw();
   noecho();
@@ -241,9 +251,6 @@ void CursesTerminal::Impl::Open() {
   keypad(stdscr, TRUE);
   // Never cut an update short because input is waiting.
   typeahead(-1);
-  colourDepth = InitColours();
-  glyphs = BuildGlyphs();
-  size = QueryWindowSize(outFd);
 }
 
 CursesTerminal::Impl::~Impl() {
