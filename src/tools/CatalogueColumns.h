@@ -1,0 +1,16 @@
+#pragma once
+// The names of the 87 columns that stand for the record's fields in a
+// catalogue as CSV, in FieldNo order, as UTF-8: "name1", "name2", "code",
+// "package"; for each parameter row its card label and the cell ("Uкэгр,В
+// value1" ... "Uкэгр,В value3", "Uкэгр,В Uкэ,В" ... "Uкэгр,В Iб,А"); the six
+// limit labels ("Uкбmax,В" ... "Pкmax,Вт"). The labels are those of the card.
+
+#include <string>
+#include <vector>
+
+#include "catalogue/FieldLayout.h"
+
+std::vector<std::string> CatalogueColumnNames();
+
+// The column name of field n.
+std::string ColumnName(FieldNo n);

@@ -1,0 +1,31 @@
+#pragma once
+// Comma-separated values as RFC 4180 has them: fields separated by commas,
+// records ended by CR LF (a bare LF is accepted on reading), a field in double
+// quotes when it holds a comma, a quote or a line break, a quote inside quotes
+// doubled. Text is taken and given as it is; no blanks are trimmed.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CsvField {
+  std::string text;
+  int line = 0;  // the line of the file where the field starts, from 1
+};
+
+struct CsvRecord {
+  int line = 0;  // the line where the record starts
+  std::vector<CsvField> fields;
+};
+
+// Splits the text into records. A UTF-8 byte order mark at the start is
+// skipped; a line break at the very end ends the last record. Malformed text
+// (a quote inside an unquoted field, text after a closing quote, a quoted
+// field that never closes, a carriage return outside quotes) throws a
+// DataError "line L, column C: problem".
+std::vector<CsvRecord> ParseCsv(std::string_view text);
+
+// One record, its fields quoted where they need it, ended by CR LF. Fields
+// with blanks at either end or control characters are quoted too, so that
+// other programs keep them as they are.
+std::string FormatCsvRecord(const std::vector<std::string>& fields);

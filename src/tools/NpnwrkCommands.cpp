@@ -1,0 +1,180 @@
+#include "tools/NpnwrkCommands.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "catalogue/WorkFile.h"
+#include "picture/PictureDecoder.h"
+#include "tools/CatalogueCsv.h"
+#include "tools/FileBytes.h"
+#include "tools/PictureEncoder.h"
+#include "tools/PngImage.h"
+#include "tools/ToolErrors.h"
+#include "tools/WorkFileCheck.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: npnwrk COMMAND ARGUMENTS\n"
+    "\n"
+    "  npnwrk export FILE.wrk [-o OUT.csv]   the catalogue as CSV (UTF-8), to standard\n"
+    "                                        output without -o\n"
+    "  npnwrk import IN.csv -o FILE.wrk      a work file made from CSV in the export form\n"
+    "  npnwrk check FILE.wrk                 the number of records and every anomaly\n"
+    "  npnwrk picture decode X.bin -o X.png  a package picture as a 640 x 350 PNG image\n"
+    "  npnwrk picture encode X.png -o X.bin  a 640 x 350 PNG image as a package picture\n"
+    "  npnwrk --help                         this text\n"
+    "\n"
+    "Work files and pictures are in code page 866; CSV is UTF-8.\n"
+    "Exit codes: 0 done, 1 bad data (nothing written), 2 bad usage.\n";
+
+// The words of a command line: the file names and the -o option.
+struct Arguments {
+  std::vector<std::string> files;
+  std::optional<std::string> output;
+};
+
+Arguments SplitArguments(std::span<const std::string> words) {
+  Arguments a;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w == "-o" || w == "--output") {
+      if (i + 1 == words.size()) throw UsageError(w + " needs a file name");
+      if (a.output) throw UsageError("more than one " + w);
+      a.output = words[++i];
+    } else if (w.size() > 1 && w[0] == '-') {
+      throw UsageError("unknown option " + w);
+    } else {
+      a.files.push_back(w);
+    }
+  }
+  return a;
+}
+
+// The one input file of a command, with or without the output it requires.
+const std::string& OneInput(const Arguments& a, const char* command, bool outputRequired) {
+  if (a.files.size() != 1) throw UsageError(std::string(command) + " takes one input file");
+  if (outputRequired && !a.output) throw UsageError(std::string(command) + " needs -o FILE");
+  return a.files.front();
+}
+
+std::span<const std::uint8_t> AsBytes(std::string_view bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Runs one step on a named file, putting the file name in front of its error.
+template <typename Step>
+auto About(const std::string& path, Step step) {
+  try {
+    return step();
+  } catch (const DataError& e) {
+    throw DataError(path + ": " + e.what());
+  }
+}
+
+int Export(const Arguments& a, std::ostream& out) {
+  const std::string& input = OneInput(a, "export", false);
+  const std::string csv =
+      About(input, [&] { return ExportCatalogue(RecordsOfWorkFile(ReadFileBytes(input))); });
+  if (a.output) {
+    About(*a.output, [&] { WriteFileReplacing(*a.output, csv); });
+  } else {
+    out << csv;
+  }
+  return kExitOk;
+}
+
+int Import(const Arguments& a) {
+  const std::string& input = OneInput(a, "import", true);
+  const RecordTable table = About(input, [&] { return ImportCatalogue(ReadFileBytes(input)); });
+  const SaveResult saved = WriteWorkFile(*a.output, table);
+  if (!saved.ok) {
+    throw DataError(*a.output + ": cannot " + saved.step + ": " + std::strerror(saved.error));
+  }
+  return kExitOk;
+}
+
+int Check(const Arguments& a, std::ostream& out) {
+  if (a.output) throw UsageError("check writes no file; it takes no -o");
+  const std::string& input = OneInput(a, "check", false);
+  const WorkFileReport report = CheckWorkFile(About(input, [&] { return ReadFileBytes(input); }));
+  for (const std::string& line : report.lines) out << line << '\n';
+  return report.refused ? kExitBadData : kExitOk;
+}
+
+int DecodeToPng(const Arguments& a, std::ostream& err) {
+  const std::string& input = OneInput(a, "picture decode", true);
+  const std::string bytes = About(input, [&] { return ReadFileBytes(input); });
+  PictureDecodeInfo info;
+  const IndexedImage image = DecodePicture(AsBytes(bytes), &info);
+  if (info.completeLayers < static_cast<int>(kLayerColours.size())) {
+    throw DataError(input + ": the data ends in layer " + std::to_string(info.completeLayers + 1) +
+                    " after " + std::to_string(bytes.size()) + " bytes; a picture has five");
+  }
+  if (info.bytesRead < bytes.size()) {
+    err << "npnwrk: " << input << ": " << bytes.size() - info.bytesRead
+        << " bytes after the fifth layer are not part of the picture\n";
+  }
+  About(*a.output, [&] { WriteFileReplacing(*a.output, AsText(WritePng(image))); });
+  return kExitOk;
+}
+
+int EncodeFromPng(const Arguments& a) {
+  const std::string& input = OneInput(a, "picture encode", true);
+  const std::vector<std::uint8_t> picture =
+      About(input, [&] { return EncodePicture(ReadPng(AsBytes(ReadFileBytes(input)))); });
+  About(*a.output, [&] { WriteFileReplacing(*a.output, AsText(picture)); });
+  return kExitOk;
+}
+
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) throw UsageError("no command given");
+  const std::string& command = args.front();
+  const bool picture = command == "picture";
+  if (picture && args.size() < 2) throw UsageError("picture needs decode or encode");
+  const Arguments a = SplitArguments(std::span(args).subspan(picture ? 2 : 1));
+  if (command == "export") return Export(a, out);
+  if (command == "import") return Import(a);
+  if (command == "check") return Check(a, out);
+  if (picture && args[1] == "decode") return DecodeToPng(a, err);
+  if (picture && args[1] == "encode") return EncodeFromPng(a);
+  if (picture) throw UsageError("unknown picture command " + args[1]);
+  throw UsageError("unknown command " + command);
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+  if (!args.empty() && args.front() == "help") return true;
+  for (const std::string& w : args) {
+    if (w == "--help" || w == "-h") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunNpnwrk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (AsksForHelp(args)) {
+    out << kUsage;
+    return kExitOk;
+  }
+  try {
+    return Dispatch(args, out, err);
+  } catch (const UsageError& e) {
+    err << "npnwrk: " << e.what() << "\nTry 'npnwrk --help'.\n";
+    return kExitBadUsage;
+  } catch (const DataError& e) {
+    err << "npnwrk: " << e.what() << '\n';
+    return kExitBadData;
+  } catch (const std::bad_alloc&) {
+    err << "npnwrk: out of memory\n";
+    return kExitBadData;
+  }
+}

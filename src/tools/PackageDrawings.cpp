@@ -1,0 +1,288 @@
+#include "tools/PackageDrawings.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/Canvas.h"
+
+namespace {
+
+constexpr std::uint8_t kBlue = 1;
+constexpr std::uint8_t kMagenta = 13;
+constexpr std::uint8_t kYellow = 14;
+constexpr std::uint8_t kBrown = 6;
+constexpr std::uint8_t kGrey = 7;
+
+constexpr double kLeftView = 210;   // centre of the front view
+constexpr double kRightView = 470;  // centre of the side or bottom view
+constexpr double kCaptionTop = 72;
+constexpr double kLegendTop = 372;
+constexpr double kNoteTop = 400;
+// Half the height of a text of scale 2, for centring it on a point.
+constexpr double kHalfText = 7 * kRowHeight;
+
+constexpr std::string_view kCollectorCase = "КОРПУС СОЕДИНЕН С КОЛЛЕКТОРОМ";
+constexpr std::string_view kCollectorTab = "ФЛАНЕЦ СОЕДИНЕН С КОЛЛЕКТОРОМ";
+constexpr std::string_view kCollectorBack = "ТЕПЛООТВОД СОЕДИНЕН С КОЛЛЕКТОРОМ";
+
+using enum PackageOutline;
+
+constexpr PackageDrawing kDrawings[] = {
+    {"TO92CBE", "TO-92", kTo92, {"C", "B", "E"}, ""},
+    {"TO92EBC", "TO-92", kTo92, {"E", "B", "C"}, ""},
+    {"TO18", "TO-18", kSmallCan, {"E", "B", "C"}, kCollectorCase},
+    {"TO39", "TO-39", kLargeCan, {"E", "B", "C"}, kCollectorCase},
+    {"TO126", "TO-126", kTo126, {"E", "C", "B"}, kCollectorBack},
+    {"TO220", "TO-220", kTo220, {"B", "C", "E"}, kCollectorTab},
+    {"TO3", "TO-3", kTo3, {"B", "E", ""}, kCollectorCase},
+    {"SOT23", "SOT-23", kSot23, {"B", "E", "C"}, ""},
+    {"KT13", "КТ-13", kKt13, {"Э", "К", "Б"}, ""},
+    {"KT1-12", "КТ-1-12", kSmallCan, {"Э", "Б", "К"}, kCollectorCase},
+    {"KT27", "КТ-27", kTo126, {"Э", "К", "Б"}, kCollectorBack},
+    {"KT28", "КТ-28", kTo220, {"Б", "К", "Э"}, kCollectorTab},
+    {"KT9", "КТ-9", kTo3, {"Б", "Э", ""}, kCollectorCase},
+};
+
+// Millimetres of one view of a package, placed and scaled on the screen.
+struct View {
+  Point origin;
+  double scale;  // square units per millimetre
+
+  Point P(double x, double y) const { return {origin.x + x * scale, origin.y + y * scale}; }
+  Shape Rect(double left, double top, double right, double bottom) const {
+    const Point a = P(left, top);
+    const Point b = P(right, bottom);
+    return ::Rect(a.x, a.y, b.x, b.y);
+  }
+  Shape Disc(double x, double y, double r) const { return ::Disc(P(x, y), r * scale); }
+};
+
+void Plastic(Canvas& c, const Shape& s) {
+  c.Fill(s, kBlue);
+  c.Outline(s, kMagenta);
+}
+
+void Metal(Canvas& c, const Shape& s) {
+  c.Fill(s, kBrown);
+  c.Outline(s, kGrey);
+}
+
+void Label(Canvas& c, std::string_view text, Point centre) {
+  c.Text(text, centre.x, centre.y - kHalfText, 2, kYellow);
+}
+
+void Caption(Canvas& c, std::string_view text, double centre) {
+  c.Text(text, centre, kCaptionTop, 2, kGrey);
+}
+
+// Straight leads hanging from `top` for `length` mm at the given x, each
+// with its letter under it.
+void Leads(Canvas& c, const View& v, const std::array<double, 3>& xs, double top, double length,
+           double width, const std::array<std::string_view, 3>& letters) {
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    if (letters[i].empty()) continue;
+    c.Fill(v.Rect(xs[i] - width / 2, top, xs[i] + width / 2, top + length), kGrey);
+    const Point end = v.P(xs[i], top + length);
+    Label(c, letters[i], {end.x, end.y + 12 + kHalfText});
+  }
+}
+
+std::string_view LeadWord(std::string_view letter) {
+  if (letter == "E" || letter == "Э") return "ЭМИТТЕР";
+  if (letter == "B" || letter == "Б") return "БАЗА";
+  return "КОЛЛЕКТОР";
+}
+
+std::string Legend(const std::array<std::string_view, 3>& leads) {
+  std::string text;
+  for (std::string_view letter : leads) {
+    if (letter.empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += std::string(letter) + " - " + std::string(LeadWord(letter));
+  }
+  return text;
+}
+
+void DrawTo92(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СПЕРЕДИ", kLeftView);
+  const View front{{kLeftView, 105}, 15};
+  Plastic(c, Box(front.P(0, 2.4), 2.4 * 15, 2.4 * 15, 0.6 * 15));
+  Leads(c, front, {-1.27, 0, 1.27}, 4.8, 10, 0.45, d.leads);
+  // From below, the flat face towards the viewer at the bottom.
+  Caption(c, "ВИД СНИЗУ", kRightView);
+  const View bottom{{kRightView, 200}, 24};
+  Plastic(c, Intersection(bottom.Disc(0, 0, 2.4), bottom.Rect(-3, -3, 3, 1.4)));
+  for (int i = 0; i < 3; ++i) {
+    const double x = 1.27 * (i - 1);
+    c.Fill(bottom.Disc(x, -0.5, 0.3), kGrey);
+    const Point under = bottom.P(x, 1.4);
+    Label(c, d.leads[static_cast<std::size_t>(i)], {under.x, under.y + 12 + kHalfText});
+  }
+}
+
+struct CanSize {
+  double capR, capH, flangeR, flangeH, tabW, tabL, pinCircleR, leadD, sideScale, bottomScale;
+};
+
+constexpr CanSize kSmallCanSize{2.4, 4.7, 2.8, 0.5, 0.9, 0.8, 1.27, 0.45, 17, 26};
+constexpr CanSize kLargeCanSize{4.2, 5.7, 4.6, 0.6, 0.8, 0.8, 2.54, 0.45, 11, 15};
+
+void DrawCanSide(Canvas& c, const PackageDrawing& d, const CanSize& s) {
+  Caption(c, "ВИД СБОКУ", kLeftView);
+  const View side{{kLeftView, 105}, s.sideScale};
+  Metal(c, Box(side.P(0, s.capH / 2), s.capR * s.sideScale, s.capH / 2 * s.sideScale,
+               0.4 * s.sideScale));
+  Metal(c, side.Rect(-s.flangeR - s.tabL, s.capH, s.flangeR, s.capH + s.flangeH));
+  const double leadsTop = s.capH + s.flangeH;
+  const double length = (320 - side.P(0, leadsTop).y) / s.sideScale;
+  Leads(c, side, {-s.pinCircleR, 0, s.pinCircleR}, leadsTop, length, s.leadD, d.leads);
+}
+
+// From below: the tab at half past seven, the leads clockwise from it.
+void DrawCanBottom(Canvas& c, const PackageDrawing& d, const CanSize& s) {
+  Caption(c, "ВИД СНИЗУ", kRightView);
+  const View bottom{{kRightView, 215}, s.bottomScale};
+  const Shape tab =
+      Turned(bottom.Rect(s.flangeR - 0.3, -s.tabW / 2, s.flangeR + s.tabL, s.tabW / 2),
+             bottom.P(0, 0), 135);
+  Metal(c, Union(bottom.Disc(0, 0, s.flangeR), tab));
+  c.Outline(bottom.Disc(0, 0, s.capR), kGrey);
+  const double r = s.pinCircleR;
+  const double out = s.flangeR + 18 / s.bottomScale;
+  const std::array<Point, 3> pins = {Point{-r, 0}, Point{0, -r}, Point{r, 0}};
+  const std::array<Point, 3> labels = {Point{-out, 0}, Point{0, -out}, Point{out, 0}};
+  for (std::size_t i = 0; i < pins.size(); ++i) {
+    c.Fill(bottom.Disc(pins[i].x, pins[i].y, std::max(s.leadD / 2, 0.3)), kGrey);
+    Label(c, d.leads[i], bottom.P(labels[i].x, labels[i].y));
+  }
+}
+
+void DrawTo126(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СПЕРЕДИ", kLeftView);
+  const View front{{kLeftView, 95}, 12};
+  Plastic(c, Difference(front.Rect(-3.9, 0, 3.9, 11), front.Disc(0, 3.9, 1.6)));
+  Leads(c, front, {-2.29, 0, 2.29}, 11, 8, 0.75, d.leads);
+  Caption(c, "ВИД СБОКУ", kRightView);
+  const View side{{kRightView, 95}, 12};
+  Plastic(c, side.Rect(-1.35, 0, 0.85, 11));
+  Metal(c, side.Rect(0.85, 0, 1.35, 11));
+  c.Fill(side.Rect(-0.3, 11, 0.3, 19), kGrey);
+}
+
+void DrawTo220(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СПЕРЕДИ", kLeftView);
+  const View front{{kLeftView, 100}, 10};
+  Metal(c, Difference(front.Rect(-5, 0, 5, 6.8), front.Disc(0, 2.8, 1.85)));
+  Plastic(c, front.Rect(-5, 6.3, 5, 15.3));
+  for (double x : {-2.54, 0.0, 2.54}) c.Fill(front.Rect(x - 0.7, 15.3, x + 0.7, 17), kGrey);
+  Leads(c, front, {-2.54, 0, 2.54}, 17, 5.5, 0.8, d.leads);
+  Caption(c, "ВИД СБОКУ", kRightView);
+  const View side{{kRightView, 100}, 10};
+  Plastic(c, side.Rect(-2.25, 6.3, 0.95, 15.3));
+  Metal(c, side.Rect(0.95, 0, 2.25, 15.3));
+  c.Fill(side.Rect(-0.25, 15.3, 0.25, 22.5), kGrey);
+}
+
+// From below, mounting holes left and right, the leads above the line
+// between them.
+void DrawTo3(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СНИЗУ", 320);
+  const View bottom{{320, 215}, 7.5};
+  // Two arcs of radius 21.1 mm make the 39 x 26 mm flange; discs of 4.5 mm
+  // touching them round its ends.
+  const Shape lens = Intersection(bottom.Disc(0, 8.125, 21.125), bottom.Disc(0, -8.125, 21.125));
+  Shape flange = Intersection(lens, bottom.Rect(-18.43, -13, 18.43, 13));
+  flange = Union(flange, Union(bottom.Disc(-14.5, 0, 4.5), bottom.Disc(14.5, 0, 4.5)));
+  Metal(c, Difference(flange, Union(bottom.Disc(-15.1, 0, 2.05), bottom.Disc(15.1, 0, 2.05))));
+  c.Outline(bottom.Disc(0, 0, 11.1), kGrey);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double x = i == 0 ? -5.46 : 5.46;
+    c.Outline(bottom.Disc(x, -3.9, 1.9), kGrey);
+    c.Fill(bottom.Disc(x, -3.9, 0.75), kGrey);
+    Label(c, d.leads[i], bottom.P(x, -8));
+  }
+}
+
+// From above: leads 1 and 2 at the bottom edge, lead 3 at the top.
+void DrawSot23(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СВЕРХУ", 320);
+  const View top{{320, 215}, 55};
+  const std::array<double, 3> xs = {-0.95, 0.95, 0};
+  const std::array<double, 3> sides = {1, 1, -1};  // below or above the body
+  const std::array<std::string_view, 3> numbers = {"1", "2", "3"};
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double a = 0.5 * sides[i];
+    const double b = 1.2 * sides[i];
+    c.Fill(top.Rect(xs[i] - 0.2, std::min(a, b), xs[i] + 0.2, std::max(a, b)), kGrey);
+    Label(c, d.leads[i], top.P(xs[i], 1.6 * sides[i]));
+  }
+  Plastic(c, top.Rect(-1.45, -0.65, 1.45, 0.65));
+  for (std::size_t i = 0; i < xs.size(); ++i) Label(c, numbers[i], top.P(xs[i], 0.35 * sides[i]));
+}
+
+void DrawKt13(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СПЕРЕДИ", kLeftView);
+  const View front{{kLeftView, 100}, 14};
+  // The bevel at the top left marks the front.
+  const Point corner = front.P(-3.6, 0);
+  const Shape bevel =
+      HalfPlane({0.7071, 0.7071}, 0.7071 * (corner.x + corner.y) + 1.2 * 14 * 0.7071,
+                {corner.x, corner.y, corner.x + 200, corner.y + 200});
+  Plastic(c, Intersection(front.Rect(-3.6, 0, 3.6, 6), bevel));
+  Leads(c, front, {-2.5, 0, 2.5}, 6, 8, 0.7, d.leads);
+  Caption(c, "ВИД СБОКУ", kRightView);
+  const View side{{kRightView, 100}, 14};
+  const Point edge = side.P(-1.35, 0);
+  const Shape sideBevel =
+      HalfPlane({0.7071, 0.7071}, 0.7071 * (edge.x + edge.y) + 0.8 * 14 * 0.7071,
+                {edge.x, edge.y, edge.x + 200, edge.y + 200});
+  Plastic(c, Intersection(side.Rect(-1.35, 0, 1.35, 6), sideBevel));
+  c.Fill(side.Rect(-0.12, 6, 0.12, 14), kGrey);
+}
+
+void DrawOutline(Canvas& c, const PackageDrawing& d) {
+  switch (d.outline) {
+    case kTo92:
+      return DrawTo92(c, d);
+    case kSmallCan:
+      DrawCanSide(c, d, kSmallCanSize);
+      return DrawCanBottom(c, d, kSmallCanSize);
+    case kLargeCan:
+      DrawCanSide(c, d, kLargeCanSize);
+      return DrawCanBottom(c, d, kLargeCanSize);
+    case kTo126:
+      return DrawTo126(c, d);
+    case kTo220:
+      return DrawTo220(c, d);
+    case kTo3:
+      return DrawTo3(c, d);
+    case kSot23:
+      return DrawSot23(c, d);
+    case kKt13:
+      return DrawKt13(c, d);
+  }
+}
+
+}  // namespace
+
+std::span<const PackageDrawing> PackageDrawings() {
+  return kDrawings;
+}
+
+std::optional<PackageDrawing> FindPackageDrawing(std::string_view name) {
+  for (const PackageDrawing& d : kDrawings) {
+    if (d.name == name) return d;
+  }
+  return std::nullopt;
+}
+
+IndexedImage DrawPackage(const PackageDrawing& d) {
+  IndexedImage image(640, 350);
+  Canvas c(image);
+  c.Outline(Rect(14, 12, 626, 440), kBrown);
+  c.Text(d.title, 320, 22, 3, kYellow);
+  DrawOutline(c, d);
+  c.Text(Legend(d.leads), 320, kLegendTop, 2, kMagenta);
+  if (!d.note.empty()) c.Text(d.note, 320, kNoteTop, 2, kMagenta);
+  return image;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The package drawings of the sample catalogue: outlines, leads and labels
+// in the five layer colours, drawn as 640 x 350 images of EGA colours.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "console/IndexedImage.h"
+
+// The shapes that the drawings know.
+enum class PackageOutline { kTo92, kSmallCan, kLargeCan, kTo126, kTo220, kTo3, kSot23, kKt13 };
+
+struct PackageDrawing {
+  std::string_view name;   // the picture's name: the file is NAME.bin
+  std::string_view title;  // the package's name as printed on top
+  PackageOutline outline;
+  // The letters of the leads, as the drawing places them (left to right on
+  // the front views; see each outline), "" for a lead the package lacks.
+  // E B C or Э Б К; the legend names them.
+  std::array<std::string_view, 3> leads;
+  std::string_view note;  // a last line, or ""
+};
+
+std::span<const PackageDrawing> PackageDrawings();
+std::optional<PackageDrawing> FindPackageDrawing(std::string_view name);
+
+IndexedImage DrawPackage(const PackageDrawing& drawing);

@@ -1,0 +1,22 @@
+# Puts the sample catalogue SAMPLE at TARGET unless TARGET holds changes of
+# its own. PLACED is the copy of the sample put there last time: TARGET is
+# replaced only when it is missing or still equal to PLACED.
+file(SHA256 "${SAMPLE}" sample_hash)
+set(placed_hash "")
+if(EXISTS "${PLACED}")
+  file(SHA256 "${PLACED}" placed_hash)
+endif()
+if(EXISTS "${TARGET}")
+  file(SHA256 "${TARGET}" target_hash)
+  if(target_hash STREQUAL sample_hash)
+    return()
+  endif()
+  if(NOT target_hash STREQUAL placed_hash)
+    if(NOT sample_hash STREQUAL placed_hash)
+      message(STATUS "${TARGET} holds changes of its own and is kept; the new sample is ${SAMPLE}")
+    endif()
+    return()
+  endif()
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy "${SAMPLE}" "${TARGET}" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy "${SAMPLE}" "${PLACED}" COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,16 @@
+#pragma once
+// Package drawings as PNG images, through libpng.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "console/IndexedImage.h"
+
+// A PNG image as EGA colour indices: each pixel becomes the nearest colour of
+// the EGA palette, after a transparent pixel is laid over black. A file that
+// is not a readable PNG throws a DataError with libpng's reason.
+IndexedImage ReadPng(std::span<const std::uint8_t> png);
+
+// An image of EGA colour indices as a PNG with the 16-colour EGA palette.
+std::vector<std::uint8_t> WritePng(const IndexedImage& image);

@@ -1,0 +1,97 @@
+#include "tools/WorkFileCheck.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "tools/CatalogueColumns.h"
+#include "tools/ToolErrors.h"
+
+namespace {
+
+std::string Where(std::size_t record, FieldNo n) {
+  return "record " + std::to_string(record) + ", field " + std::to_string(n) + " (" +
+         ColumnName(n) + "): ";
+}
+
+bool IsControl(std::uint8_t byte) {
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// The anomalies of one field of a record image.
+void CheckField(const TransistorRecord& record, std::size_t number, FieldNo n,
+                std::vector<std::string>& lines) {
+  const int capacity = Field(n).capacity;
+  const int length = record.LengthByte(n);
+  if (length > capacity) {
+    lines.push_back(Where(number, n) + "length byte " + std::to_string(length) +
+                    " above the capacity " + std::to_string(capacity) +
+                    "; the program reads the first " + std::to_string(capacity) + " characters");
+  }
+  const std::string value = record.GetField(n);
+  std::string controls;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto byte = static_cast<std::uint8_t>(value[i]);
+    if (!IsControl(byte)) continue;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s0x%02X at %zu", controls.empty() ? "" : ", ",
+                  static_cast<unsigned>(byte), i + 1);
+    controls += text;
+  }
+  if (!controls.empty()) lines.push_back(Where(number, n) + "control characters " + controls);
+}
+
+std::string CountLine(std::size_t records, std::size_t rest) {
+  std::string line = std::to_string(records) + (records == 1 ? " record" : " records");
+  if (rest > 0) line += " and " + std::to_string(rest) + " bytes more";
+  return line;
+}
+
+// Record r (from 0) of the file's bytes.
+TransistorRecord RecordAt(std::string_view bytes, std::size_t r) {
+  TransistorRecord::Image image;
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    image[i] = static_cast<std::uint8_t>(bytes[r * kRecordSize + i]);
+  }
+  return TransistorRecord(image);
+}
+
+}  // namespace
+
+std::vector<std::string> SizeProblems(std::size_t size) {
+  std::vector<std::string> problems;
+  const std::size_t rest = size % kRecordSize;
+  if (size == 0) problems.push_back("empty file: the program cannot read it");
+  if (rest > 0) {
+    problems.push_back(
+        "size " + std::to_string(size) + " is not a multiple of 1025: the last record is " +
+        std::to_string(kRecordSize - rest) + " bytes short and the program cannot read the file");
+  }
+  if (size / kRecordSize > static_cast<std::size_t>(RecordTable::kMaxRecords)) {
+    problems.push_back("more than " + std::to_string(RecordTable::kMaxRecords) +
+                       " records: the program refuses the file");
+  }
+  return problems;
+}
+
+WorkFileReport CheckWorkFile(std::string_view bytes) {
+  WorkFileReport report;
+  const std::size_t records = bytes.size() / kRecordSize;
+  report.lines.push_back(CountLine(records, bytes.size() % kRecordSize));
+  for (std::string& problem : SizeProblems(bytes.size())) {
+    report.lines.push_back(std::move(problem));
+    report.refused = true;
+  }
+  for (std::size_t r = 0; r < records; ++r) {
+    const TransistorRecord record = RecordAt(bytes, r);
+    for (FieldNo n = 1; n <= kFieldCount; ++n) CheckField(record, r + 1, n, report.lines);
+  }
+  return report;
+}
+
+RecordTable RecordsOfWorkFile(std::string_view bytes) {
+  const std::vector<std::string> problems = SizeProblems(bytes.size());
+  if (!problems.empty()) throw DataError(problems.front());
+  RecordTable table;
+  for (std::size_t r = 0; r < bytes.size() / kRecordSize; ++r) table.Append(RecordAt(bytes, r));
+  return table;
+}
