@@ -4,11 +4,15 @@ set -euo pipefail
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build}
-E2E_NPN=$E2E_BUILD/npn
 E2E_FIXTURE=$E2E_BUILD/npn_make_fixture
 E2E_SOCKET=npn-e2e-$$
 E2E_SESSION=npn
 E2E_DIR=$(mktemp -d /tmp/npn-e2e-XXXXXX)
+# The program runs from a directory of its own: it also looks for its files
+# in its own directory, where the build keeps the sample catalogue.
+mkdir "$E2E_DIR/.bin"
+cp "$E2E_BUILD/npn" "$E2E_DIR/.bin/npn"
+E2E_NPN=$E2E_DIR/.bin/npn
 E2E_NAME=$(basename "$0" .sh)
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
