@@ -16,13 +16,16 @@ namespace {
 }
 
 [[noreturn]] void FailAt(const CsvField& field, FieldNo n, const std::string& problem) {
-  Fail(field.line, "column " + std::to_string(n) + " (" + ColumnName(n) + "): " + problem);
+  throw DataError("line " + std::to_string(field.line) + ", column " + std::to_string(n) + " (" +
+                  ColumnName(n) + "): " + problem);
 }
 
 void CheckColumnCount(const CsvRecord& record, const char* what) {
   if (record.fields.size() == kFieldCount) return;
-  Fail(record.line, std::string(what) + " has " + std::to_string(record.fields.size()) +
-                        " columns, expected " + std::to_string(kFieldCount));
+  const std::size_t n = record.fields.size();
+  Fail(record.line, std::string(what) + " has " + std::to_string(n) +
+                        (n == 1 ? " column" : " columns") + ", expected " +
+                        std::to_string(kFieldCount));
 }
 
 void CheckHeader(const CsvRecord& header) {

@@ -40,9 +40,14 @@ void CheckField(const TransistorRecord& record, std::size_t number, FieldNo n,
   if (!controls.empty()) lines.push_back(Where(number, n) + "control characters " + controls);
 }
 
+// "1 record", "2 records".
+std::string Count(std::size_t n, const char* thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 std::string CountLine(std::size_t records, std::size_t rest) {
-  std::string line = std::to_string(records) + (records == 1 ? " record" : " records");
-  if (rest > 0) line += " and " + std::to_string(rest) + " bytes more";
+  std::string line = Count(records, "record");
+  if (rest > 0) line += " and " + Count(rest, "byte") + " more";
   return line;
 }
 
@@ -64,7 +69,7 @@ std::vector<std::string> SizeProblems(std::size_t size) {
   if (rest > 0) {
     problems.push_back(
         "size " + std::to_string(size) + " is not a multiple of 1025: the last record is " +
-        std::to_string(kRecordSize - rest) + " bytes short and the program cannot read the file");
+        Count(kRecordSize - rest, "byte") + " short and the program cannot read the file");
   }
   if (size / kRecordSize > static_cast<std::size_t>(RecordTable::kMaxRecords)) {
     problems.push_back("more than " + std::to_string(RecordTable::kMaxRecords) +

@@ -1,0 +1,225 @@
+// The npnwrk command line: exit codes, messages, and files written whole or
+// not at all.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "picture/PictureDecoder.h"
+#include "support/TestSupport.h"
+#include "tools/NpnwrkCommands.h"
+#include "tools/PictureEncoder.h"
+#include "tools/ToolErrors.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome Npnwrk(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunNpnwrk(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string Catalogue() {
+  return WorkFileBytes({MakeRecord({{1, "КТ   "}, {2, "315А"}, {3, "А"}, {87, "0.15"}}),
+                        MakeRecord({{1, "2N"}, {2, "3055"}, {5, "60"}, {82, "100, \"TO-3\""}})});
+}
+
+// No temporary files may be left beside an output.
+std::vector<std::string> Entries() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(NpnwrkCommands, HelpGoesToStandardOutput) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"help"}, {"export", "--help"}}) {
+    const Outcome r = Npnwrk(args);
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(r.out.rfind("usage: npnwrk", 0), 0u);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(NpnwrkCommands, BadUsageExitsWith2AndSaysWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"frobnicate"}, "unknown command frobnicate"},
+      {{"export"}, "export takes one input file"},
+      {{"export", "a.wrk", "b.wrk"}, "export takes one input file"},
+      {{"export", "a.wrk", "-x"}, "unknown option -x"},
+      {{"export", "a.wrk", "-o"}, "-o needs a file name"},
+      {{"export", "a.wrk", "-o", "x", "-o", "y"}, "more than one -o"},
+      {{"import", "a.csv"}, "import needs -o FILE"},
+      {{"check", "a.wrk", "-o", "x"}, "check writes no file; it takes no -o"},
+      {{"picture"}, "picture needs decode or encode"},
+      {{"picture", "flip", "x.bin", "-o", "y"}, "unknown picture command flip"},
+      {{"picture", "decode", "x.bin"}, "picture decode needs -o FILE"},
+      {{"picture", "encode", "-o", "x.bin"}, "picture encode takes one input file"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Npnwrk(c.args);
+    EXPECT_EQ(r.code, kExitBadUsage) << c.message;
+    EXPECT_EQ(r.err, "npnwrk: " + c.message + "\nTry 'npnwrk --help'.\n");
+  }
+}
+
+TEST(NpnwrkCommands, ExportImportGivesBackTheSameBytes) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", Catalogue());
+  const Outcome toStdout = Npnwrk({"export", "NPN.wrk"});
+  ASSERT_EQ(toStdout.code, kExitOk) << toStdout.err;
+  ASSERT_EQ(Npnwrk({"export", "NPN.wrk", "-o", "out.csv"}).code, kExitOk);
+  EXPECT_EQ(dir.ReadFile("out.csv"), toStdout.out);
+  const Outcome r = Npnwrk({"import", "out.csv", "-o", "back.wrk"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(dir.ReadFile("back.wrk"), Catalogue());
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"NPN.wrk", "back.wrk", "out.csv"}));
+}
+
+TEST(NpnwrkCommands, BadCsvWritesNothingAndLeavesTheOldFile) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", Catalogue());
+  ASSERT_EQ(Npnwrk({"export", "NPN.wrk", "-o", "good.csv"}).code, kExitOk);
+  std::string csv = dir.ReadFile("good.csv");
+  const std::string name = "315А";
+  csv.replace(csv.find(name), name.size(), "315АБВГДЕЖЗИК");
+  dir.WriteFile("bad.csv", csv);
+  for (const char* target : {"new.wrk", "NPN.wrk"}) {
+    const Outcome r = Npnwrk({"import", "bad.csv", "-o", target});
+    EXPECT_EQ(r.code, kExitBadData);
+    EXPECT_EQ(r.err, "npnwrk: bad.csv: line 2, column 2 (name2): 13 characters, at most 10 fit\n");
+  }
+  EXPECT_FALSE(fs::exists("new.wrk"));
+  EXPECT_EQ(dir.ReadFile("NPN.wrk"), Catalogue());
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"NPN.wrk", "bad.csv", "good.csv"}));
+}
+
+TEST(NpnwrkCommands, UnreadableInputIsBadData) {
+  TempDir dir;
+  fs::create_directory("adir");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"export", "missing.wrk"},
+       "missing.wrk: cannot open missing.wrk: No such file or directory"},
+      {{"check", "adir"}, "adir: cannot read adir: Is a directory"},
+      {{"import", "missing.csv", "-o", "x.wrk"},
+       "missing.csv: cannot open missing.csv: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Npnwrk(c.args);
+    EXPECT_EQ(r.code, kExitBadData);
+    EXPECT_EQ(r.err, "npnwrk: " + c.message + "\n");
+  }
+}
+
+TEST(NpnwrkCommands, ExportRefusesWhatTheProgramRefuses) {
+  TempDir dir;
+  dir.WriteFile("short.wrk", Catalogue() + "x");
+  dir.WriteFile("old.csv", "old");
+  const Outcome r = Npnwrk({"export", "short.wrk", "-o", "old.csv"});
+  EXPECT_EQ(r.code, kExitBadData);
+  EXPECT_EQ(r.err,
+            "npnwrk: short.wrk: size 2051 is not a multiple of 1025: the last record is 1024 bytes "
+            "short and the program cannot read the file\n");
+  EXPECT_EQ(dir.ReadFile("old.csv"), "old");
+}
+
+TEST(NpnwrkCommands, CheckExitsWith1OnlyWhenTheProgramWouldRefuse) {
+  TempDir dir;
+  TransistorRecord record = MakeRecord({{2, "1234567890"}});
+  record.image()[Field(2).offset] = 12;
+  const std::string tolerated = WorkFileBytes({record, TransistorRecord{}});
+  dir.WriteFile("tolerated.wrk", tolerated);
+  dir.WriteFile("empty.wrk", "");
+  const Outcome ok = Npnwrk({"check", "tolerated.wrk"});
+  EXPECT_EQ(ok.code, kExitOk);
+  EXPECT_EQ(ok.out,
+            "2 records\nrecord 1, field 2 (name2): length byte 12 above the capacity 10; the "
+            "program reads the first 10 characters\n");
+  const Outcome refused = Npnwrk({"check", "empty.wrk"});
+  EXPECT_EQ(refused.code, kExitBadData);
+  EXPECT_EQ(refused.out, "0 records\nempty file: the program cannot read it\n");
+}
+
+std::string AsString(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+IndexedImage Drawing() {
+  IndexedImage image(kPictureWidth, kPictureHeight);
+  for (int x = 50; x < 300; ++x) image.Put(x, 100, 14);
+  for (int y = 20; y < 300; ++y) image.Put(200, y, 1);
+  return image;
+}
+
+TEST(NpnwrkCommands, PictureDecodeThenEncodeGivesBackTheFile) {
+  TempDir dir;
+  const std::string bin = AsString(EncodePicture(Drawing()));
+  dir.WriteFile("X.bin", bin);
+  ASSERT_EQ(Npnwrk({"picture", "decode", "X.bin", "-o", "X.png"}).code, kExitOk);
+  const Outcome r = Npnwrk({"picture", "encode", "X.png", "-o", "Y.bin"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(dir.ReadFile("Y.bin"), bin);
+}
+
+TEST(NpnwrkCommands, PictureDataAfterTheFifthLayerIsReportedButNotAnError) {
+  TempDir dir;
+  dir.WriteFile("X.bin", AsString(EncodePicture(Drawing())) + "\x1A\x1A");
+  const Outcome r = Npnwrk({"picture", "decode", "X.bin", "-o", "X.png"});
+  EXPECT_EQ(r.code, kExitOk);
+  EXPECT_EQ(r.err, "npnwrk: X.bin: 2 bytes after the fifth layer are not part of the picture\n");
+  EXPECT_TRUE(fs::exists("X.png"));
+}
+
+TEST(NpnwrkCommands, BadPicturesWriteNothing) {
+  TempDir dir;
+  const std::string bin = AsString(EncodePicture(Drawing()));
+  dir.WriteFile("cut.bin", bin.substr(0, bin.size() - 1));
+  dir.WriteFile("junk.png", "not a png at all");
+  dir.WriteFile("old", "old");
+  const Outcome cut = Npnwrk({"picture", "decode", "cut.bin", "-o", "old"});
+  EXPECT_EQ(cut.code, kExitBadData);
+  EXPECT_EQ(cut.err, "npnwrk: cut.bin: the data ends in layer 5 after " +
+                         std::to_string(bin.size() - 1) + " bytes; a picture has five\n");
+  const Outcome junk = Npnwrk({"picture", "encode", "junk.png", "-o", "old"});
+  EXPECT_EQ(junk.code, kExitBadData);
+  EXPECT_EQ(junk.err.rfind("npnwrk: junk.png: not a readable PNG image: ", 0), 0u) << junk.err;
+  EXPECT_EQ(junk.err.find('\n'), junk.err.size() - 1) << "one line";
+  EXPECT_EQ(dir.ReadFile("old"), "old");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"cut.bin", "junk.png", "old"}));
+}
+
+TEST(NpnwrkCommands, OutputKeepsTheOldFilesPermissions) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", Catalogue());
+  dir.WriteFile("out.csv", "old");
+  ::chmod("out.csv", 0600);
+  ASSERT_EQ(Npnwrk({"export", "NPN.wrk", "-o", "out.csv"}).code, kExitOk);
+  struct stat st {};
+  ASSERT_EQ(::stat("out.csv", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+}  // namespace
