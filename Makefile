@@ -1,8 +1,16 @@
 # npn: the two everyday commands are `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_BUILD ?= build-asan
+# The libFuzzer targets (clang), and how long `make fuzz` runs each one.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+# Any sanitizer report ends the process with an error; leaks count as errors.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all build run test deps clean install
+.PHONY: all build run test test-asan test-fuzz fuzz valgrind bench deps clean install
 
 all: build
 
@@ -21,9 +29,31 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	bash tests/e2e/run
+	$(MAKE) --no-print-directory test-asan test-fuzz
+
+$(ASAN_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNPN_SANITIZE=ON
+
+test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for 20 s from the seeds in tests/fuzz/corpus.
+test-fuzz: deps
+	bash tests/fuzz/run $(FUZZ_BUILD) 20
+
+# Each fuzz target for FUZZ_SECONDS, the corpus kept and grown in
+# tests/fuzz/corpus-*/, then the source coverage it reaches.
+fuzz: deps
+	bash tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) --keep
+	bash tests/fuzz/coverage $(FUZZ_BUILD)-cov
+
+# The benchmarks of bench/: figures printed, nothing timed in the tests.
+bench: build
+	bash bench/run
 
 install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(FUZZ_BUILD)-cov
