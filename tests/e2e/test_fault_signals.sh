@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Hang-up and termination with unsaved changes: the terminal is given back in
+# its normal mode, the catalogue in memory goes to "npn.wrk.save" byte for
+# byte, and the work file is not touched. Without changes nothing is written.
+# A real hang-up (the terminal closed under the program) ends it the same way.
+source "$(dirname "$0")/lib.sh"
+
+# The pid of npn, the child of the pane's shell.
+npn_pid() {
+  local shell_pid i pid
+  shell_pid=$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}')
+  for ((i = 0; i < 40; i++)); do
+    pid=$(ps -o pid= --ppid "$shell_pid" | tr -d ' ' | head -1)
+    if [ -n "$pid" ]; then echo "$pid"; return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "npn is not running"
+}
+
+# Starts npn on the reversed catalogue in a fresh tmux server; with `sort`
+# as argument, F6 sorts it, which leaves the catalogue modified.
+start_on_catalogue() {
+  E2E_SOCKET=npn-e2e-$$-$1
+  rm -f "$E2E_DIR"/npn.wrk.save*
+  e2e_fixture "$E2E_DIR/NPN.wrk" --names "3|2|1"
+  cp "$E2E_DIR/NPN.wrk" "$E2E_DIR/before.wrk"
+  e2e_start
+  e2e_wait_main
+  if [ "${2:-}" = sort ]; then
+    e2e_keys F6
+    e2e_wait_highlight 3 "КТ 1"
+    e2e_wait_gone "Сортировка"
+  fi
+}
+
+expect_untouched_work_file() {
+  cmp -s "$E2E_DIR/NPN.wrk" "$E2E_DIR/before.wrk" || e2e_fail "$1: the work file was changed"
+}
+
+e2e_fixture "$E2E_DIR/sorted.wrk" --names "1|2|3"
+
+for signal in HUP TERM; do
+  start_on_catalogue "$signal" sort
+  kill -s "$signal" "$(npn_pid)"
+  code=$(e2e_wait_exit)
+  [ "$code" = $((128 + $(kill -l "$signal"))) ] || e2e_fail "SIG$signal: exit code $code"
+  [ "$(e2e_tty_mode)" = icanon ] || e2e_fail "SIG$signal: terminal not restored"
+  e2e_wait_text "unsaved changes were written to npn.wrk.save"
+  cmp -s "$E2E_DIR/npn.wrk.save" "$E2E_DIR/sorted.wrk" ||
+    e2e_fail "SIG$signal: npn.wrk.save is not the sorted catalogue"
+  expect_untouched_work_file "SIG$signal"
+  e2e_tmux kill-server
+done
+
+# Nothing changed: nothing to keep.
+start_on_catalogue unchanged
+kill -s TERM "$(npn_pid)"
+[ "$(e2e_wait_exit)" = 143 ] || e2e_fail "unchanged: exit code"
+[ "$(e2e_tty_mode)" = icanon ] || e2e_fail "unchanged: terminal not restored"
+[ ! -e "$E2E_DIR/npn.wrk.save" ] || e2e_fail "unchanged: an emergency copy was written"
+expect_untouched_work_file unchanged
+e2e_tmux kill-server
+
+# The terminal goes away: closing the pane hangs up on the program, which
+# keeps the changes and ends instead of spinning on a dead terminal.
+start_on_catalogue closed sort
+pid=$(npn_pid)
+e2e_tmux kill-pane -t "$E2E_SESSION"
+for ((i = 0; i < 100; i++)); do
+  state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)
+  [ "$state" = gone ] || [ "$state" = Z ] && break
+  sleep 0.05
+done
+[ "$state" = gone ] || [ "$state" = Z ] || e2e_fail "closed terminal: npn still running ($state)"
+cmp -s "$E2E_DIR/npn.wrk.save" "$E2E_DIR/sorted.wrk" ||
+  e2e_fail "closed terminal: npn.wrk.save is not the sorted catalogue"
+expect_untouched_work_file "closed terminal"
+e2e_pass

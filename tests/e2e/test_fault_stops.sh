@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Every run-time error stop gives the terminal back in its normal mode before
+# it reports: a work file that ends inside a record, and a picture file that
+# is found but cannot be read.
+source "$(dirname "$0")/lib.sh"
+
+# stop_case NAME CODE LOCATION [KEYS...]: runs npn in a fresh tmux server
+# with stderr in err.txt, sends the keys once the main window shows (if any),
+# and checks the report, the exit code and the terminal mode.
+stop_case() {
+  local name=$1 code=$2 location=$3
+  shift 3
+  E2E_SOCKET=npn-e2e-$$-$name
+  e2e_tmux -f /dev/null new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
+    "cd '$E2E_DIR' && TERM=tmux-256color LANG=C.UTF-8 '$E2E_NPN' 2>err.txt; echo npn-exit=\$?; stty -a | grep -o -- '-\?icanon' | sed 's/^/npn-tty=/'; sleep 600"
+  if [ $# -gt 0 ]; then
+    e2e_wait_main
+    e2e_keys "$@"
+  fi
+  local got
+  got=$(e2e_wait_exit)
+  [ "$got" = "$code" ] || e2e_fail "$name: exit code $got, wanted $code"
+  [ "$(e2e_tty_mode)" = icanon ] || e2e_fail "$name: terminal not restored"
+  grep -qx "Runtime error $(printf %03d "$code") at $location\." "$E2E_DIR/err.txt" ||
+    e2e_fail "$name: report was: $(cat "$E2E_DIR/err.txt")"
+  e2e_tmux kill-server
+}
+
+# A work file of 1000 bytes: the first record is short.
+head -c 1000 /dev/zero >"$E2E_DIR/NPN.wrk"
+stop_case short-read 100 LoadWorkFile
+
+# A record whose picture name (field 87, characters 49 ... 57) is "kt26", and
+# kt26.bin a link to the program's own memory file, which opens but whose
+# first read fails (EIO): a read error even for root.
+e2e_fixture "$E2E_DIR/NPN.wrk" --names "1|2"
+printf '\071%48skt26' "" | dd of="$E2E_DIR/NPN.wrk" bs=1 seek=967 conv=notrunc status=none
+ln -s /proc/self/mem "$E2E_DIR/kt26.bin"
+stop_case picture-read 5 ShowPackagePicture M-F1
+e2e_pass
