@@ -48,6 +48,11 @@ fuzz: deps
 	bash tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) --keep
 	bash tests/fuzz/coverage $(FUZZ_BUILD)-cov
 
+# The session under valgrind's memcheck alone (make test runs it with the
+# other end-to-end tests).
+valgrind: build
+	bash tests/e2e/test_fault_valgrind.sh
+
 # The benchmarks of bench/: figures printed, nothing timed in the tests.
 bench: build
 	bash bench/run

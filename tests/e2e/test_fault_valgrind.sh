@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The program under valgrind's memcheck through a whole session: navigate,
+# card view, duplicate, edit, sort, search (found and not found), picture,
+# delete, save, exit. No invalid access, no lost block, and the memory still
+# in use at the end is the same after one round of commands as after three:
+# nothing grows with use.
+source "$(dirname "$0")/lib.sh"
+command -v valgrind >/dev/null || e2e_fail "valgrind is not installed"
+
+# A picture: layer 1 paints every position blue, layers 2 to 5 are empty.
+{
+  head -c 25692 /dev/zero | tr '\0' '\377'
+  for layer in 2 3 4 5; do
+    for skip in $(seq 100); do printf '\000\377'; done
+    printf '\000\300'
+  done
+} >"$E2E_DIR/kt26.bin"
+# 70 records, each with the picture name "kt26" (field 87, characters 49-57).
+e2e_fixture "$E2E_DIR/start.wrk" 70
+for ((r = 0; r < 70; r++)); do
+  printf '\071%48skt26' "" | dd of="$E2E_DIR/start.wrk" bs=1 seek=$((r * 1025 + 967)) \
+    conv=notrunc status=none
+done
+
+# One round of commands; it ends with the catalogue saved, 70 records again.
+one_round() {
+  e2e_keys Down Down PgDn
+  e2e_wait_text "стр. 2"
+  e2e_keys PgUp Up Up
+  e2e_wait_text "стр. 1"
+  e2e_keys Enter
+  e2e_wait_text "Корпус"
+  e2e_keys Escape
+  e2e_wait_gone "Корпус"
+  e2e_keys F5
+  e2e_wait_text "НОВЫЙ  ТРАНЗИСТОР"
+  e2e_type "Z"
+  e2e_keys Escape
+  e2e_wait_text "Закончить ввод ?"
+  e2e_keys Enter
+  e2e_wait_gone "НОВЫЙ"
+  e2e_keys F4
+  e2e_wait_text "  ТРАНЗИСТОР  "
+  e2e_type "Q"
+  e2e_keys Escape
+  e2e_wait_text "Закончить ввод ?"
+  e2e_keys y
+  e2e_wait_gone "Корпус"
+  e2e_keys F6 F7
+  e2e_wait_text "Транзистор"
+  e2e_type " 5"
+  e2e_keys Enter
+  e2e_wait_gone "Транзистор"
+  e2e_keys F7
+  e2e_wait_text "Транзистор"
+  e2e_type "zz"
+  e2e_keys Enter
+  e2e_wait_text " Не найден "
+  e2e_keys Up
+  e2e_wait_gone " Не найден "
+  e2e_keys M-F1
+  e2e_wait_gone "ТРАНЗИСТОРЫ"
+  e2e_keys Escape
+  e2e_wait_text "ТРАНЗИСТОРЫ"
+  e2e_keys F8
+  e2e_wait_text "Действительно удалить  [Y]"
+  e2e_keys y
+  e2e_wait_gone "Действительно удалить"
+  e2e_keys F2
+  e2e_wait_gone "Запись"
+}
+
+# session ROUNDS: the whole session under memcheck; prints the bytes in use
+# at exit.
+session() {
+  E2E_SOCKET=npn-e2e-$$-$1
+  cp "$E2E_DIR/start.wrk" "$E2E_DIR/NPN.wrk"
+  rm -f "$E2E_DIR/npn.wrk" "$E2E_DIR/vg.txt"
+  e2e_start
+  e2e_tmux respawn-pane -k -t "$E2E_SESSION" \
+    "cd '$E2E_DIR' && TERM=tmux-256color LANG=C.UTF-8 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect --error-exitcode=99 --log-file=vg.txt '$E2E_NPN'; echo npn-exit=\$?; sleep 600"
+  e2e_wait_text "Выйти" 60
+  local i
+  for ((i = 0; i < $1; i++)); do one_round; done
+  e2e_keys F10
+  local code
+  code=$(e2e_wait_exit)
+  [ "$code" = 0 ] || e2e_fail "$1 rounds: exit code $code; $(grep -A12 -m3 -E 'Invalid|uninitialised|definitely|indirectly' "$E2E_DIR/vg.txt")"
+  grep -q "ERROR SUMMARY: 0 errors" "$E2E_DIR/vg.txt" || e2e_fail "$1 rounds: $(cat "$E2E_DIR/vg.txt")"
+  e2e_tmux kill-server
+  sed -n 's/.*in use at exit: \([0-9,]*\) bytes.*/\1/p' "$E2E_DIR/vg.txt" | tr -d ,
+}
+
+once=$(session 1)
+thrice=$(session 3)
+echo "memcheck: $once bytes in use at exit after one round, $thrice after three"
+[ "$once" = "$thrice" ] || e2e_fail "memory in use grows with use: $once bytes, then $thrice"
+e2e_pass
