@@ -28,21 +28,15 @@ void CheckColumnCount(const CsvRecord& record, const char* what) {
                         std::to_string(kFieldCount));
 }
 
-void CheckHeader(const CsvRecord& header) {
-  CheckColumnCount(header, "the header");
-  const std::vector<std::string> names = CatalogueColumnNames();
-  for (FieldNo n = 1; n <= kFieldCount; ++n) {
-    const CsvField& field = header.fields[static_cast<std::size_t>(n - 1)];
-    if (field.text != names[static_cast<std::size_t>(n - 1)]) {
-      FailAt(field, n,
-             "header \"" + field.text + "\", expected \"" + names[static_cast<std::size_t>(n - 1)] +
-                 "\"");
-    }
-  }
-}
-
 bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The byte at i and the continuation bytes after it, at most four in all.
+std::string_view SequenceAt(std::string_view text, std::size_t i) {
+  std::size_t end = i + 1;
+  while (end < text.size() && end - i < 4 && IsContinuationByte(text[end])) ++end;
+  return text.substr(i, end - i);
 }
 
 // The code point of a whole, well-formed UTF-8 sequence of two to four bytes.
@@ -58,19 +52,57 @@ std::optional<char32_t> DecodeSequence(std::string_view sequence) {
   return cp;
 }
 
+// The text in double quotes, fit for a one-line message: control
+// characters, quotes, backslashes and bytes that are not UTF-8 as escapes.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::string_view sequence = SequenceAt(text, i);
+    if (byte >= 0x80 && DecodeSequence(sequence)) {
+      out += sequence;
+      i += sequence.size();
+      continue;
+    }
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += static_cast<char>(byte);
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(byte));
+      out += hex;
+    } else {
+      out += static_cast<char>(byte);
+    }
+    ++i;
+  }
+  return out + "\"";
+}
+
 // Why the UTF-8 text has no code page 866 form, from the offset FromUtf8 gave.
 std::string Unconvertible(std::string_view text, std::size_t bad) {
   std::size_t position = 1;
   for (std::size_t i = 0; i < bad; ++i) position += IsContinuationByte(text[i]) ? 0 : 1;
-  std::size_t end = bad + 1;
-  while (end < text.size() && end - bad < 4 && IsContinuationByte(text[end])) ++end;
-  const std::string_view sequence = text.substr(bad, end - bad);
+  const std::string_view sequence = SequenceAt(text, bad);
   const std::string place = "character " + std::to_string(position);
   const auto cp = DecodeSequence(sequence);
   if (!cp) return place + " is not valid UTF-8";
   char hex[16];
   std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*cp));
-  return place + " (" + hex + " \"" + std::string(sequence) + "\") has no code page 866 byte";
+  return place + " (" + hex + " " + Quoted(sequence) + ") has no code page 866 byte";
+}
+
+void CheckHeader(const CsvRecord& header) {
+  CheckColumnCount(header, "the header");
+  const std::vector<std::string> names = CatalogueColumnNames();
+  for (FieldNo n = 1; n <= kFieldCount; ++n) {
+    const CsvField& field = header.fields[static_cast<std::size_t>(n - 1)];
+    if (field.text != names[static_cast<std::size_t>(n - 1)]) {
+      FailAt(field, n,
+             "header " + Quoted(field.text) + ", expected " +
+                 Quoted(names[static_cast<std::size_t>(n - 1)]));
+    }
+  }
 }
 
 TransistorRecord ReadRecord(const CsvRecord& row) {

@@ -117,7 +117,7 @@ int DecodeToPng(const Arguments& a, std::ostream& err) {
   const IndexedImage image = DecodePicture(AsBytes(bytes), &info);
   if (info.completeLayers < static_cast<int>(kLayerColours.size())) {
     throw DataError(input + ": the data ends in layer " + std::to_string(info.completeLayers + 1) +
-                    " after " + std::to_string(bytes.size()) + " bytes; a picture has five");
+                    " after " + std::to_string(bytes.size()) + " bytes; a picture has five layers");
   }
   if (info.bytesRead < bytes.size()) {
     err << "npnwrk: " << input << ": " << bytes.size() - info.bytesRead

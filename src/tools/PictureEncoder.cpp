@@ -1,6 +1,8 @@
 #include "tools/PictureEncoder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "picture/PictureDecoder.h"
@@ -12,6 +14,17 @@ constexpr int kMaxSkip = 255;
 
 [[noreturn]] void FailAt(int x, int y, const std::string& problem) {
   throw DataError("pixel " + std::to_string(x) + "," + std::to_string(y) + ": " + problem);
+}
+
+// "2 (green, #00AA00)".
+std::string ColourName(std::uint8_t colour) {
+  static constexpr std::array<const char*, 16> kNames = {
+      "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+      "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+      "light red", "light magenta", "yellow",    "white"};
+  char rgb[8];
+  std::snprintf(rgb, sizeof rgb, "#%06X", static_cast<unsigned>(kEgaPalette[colour & 15]));
+  return std::to_string(colour) + " (" + kNames[colour & 15] + ", " + rgb + ")";
 }
 
 bool IsLayerColour(std::uint8_t colour) {
@@ -35,9 +48,9 @@ void CheckImage(const IndexedImage& image) {
       if (colour == 0) continue;
       if (!IsLayerColour(colour)) {
         FailAt(x, y,
-               "colour " + std::to_string(colour) +
-                   " is none of black, blue (1), light magenta (13), yellow (14), brown (6)"
-                   " and light grey (7)");
+               "colour " + ColourName(colour) +
+                   " is none of black and the layer colours blue, light magenta, yellow,"
+                   " brown and light grey");
       }
       if (!IsPaintable(x, y)) {
         FailAt(x, y,

@@ -80,7 +80,7 @@ TEST(CatalogueCsv, ExportThenImportGivesTheSameImages) {
       {"ControlBytes",
        {RawRecord({{1, std::string("\0\x01\r\n\x1A", 5)},
                    {2, "a\r\nb\nc\rd\x7F"},
-                   {82, std::string("tab\there\x1B[0m", 14)}})}},
+                   {82, "tab\there\x1B[0m"}})}},
       {"EveryByteValue", {EveryByteRecord()}},
       {"PictureName", {MakeRecord({{1, "КТ"}, {2, "315А"}, {87, std::string(48, ' ') + "KT13"}})}},
       {"SeveralRecords",
@@ -158,6 +158,9 @@ TEST(CatalogueCsv, MalformedInputIsRefusedWithItsPlace) {
        "line 1: the header has 86 columns, expected 87"},
       {"HeaderNameWrong", HeaderWith(5, "Uce value1") + Row(),
        "line 1, column 5 (Uкэгр,В value1): header \"Uce value1\", expected \"Uкэгр,В value1\""},
+      {"HeaderTextIsEscapedToStayOnOneLine", HeaderWith(6, "a\r\n\"b\\\xFF") + Row(),
+       "line 1, column 6 (Uкэгр,В value2): header \"a\\x0D\\x0A\\\"b\\\\\\xFF\", expected "
+       "\"Uкэгр,В value2\""},
       {"NoHeaderAtAll", Row() + Row(), "line 1, column 1 (name1): header \"\", expected \"name1\""},
       {"RowTooLong", Header() + Row() + Row().insert(0, ","),
        "line 3: the record has 88 columns, expected 87"},

@@ -202,7 +202,7 @@ TEST(NpnwrkCommands, BadPicturesWriteNothing) {
   const Outcome cut = Npnwrk({"picture", "decode", "cut.bin", "-o", "old"});
   EXPECT_EQ(cut.code, kExitBadData);
   EXPECT_EQ(cut.err, "npnwrk: cut.bin: the data ends in layer 5 after " +
-                         std::to_string(bin.size() - 1) + " bytes; a picture has five\n");
+                         std::to_string(bin.size() - 1) + " bytes; a picture has five layers\n");
   const Outcome junk = Npnwrk({"picture", "encode", "junk.png", "-o", "old"});
   EXPECT_EQ(junk.code, kExitBadData);
   EXPECT_EQ(junk.err.rfind("npnwrk: junk.png: not a readable PNG image: ", 0), 0u) << junk.err;

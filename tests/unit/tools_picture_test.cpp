@@ -114,12 +114,12 @@ TEST(PictureEncoder, RefusesWhatAPictureCannotHold) {
     std::string message;
   };
   const std::string notALayer =
-      " is none of black, blue (1), light magenta (13), yellow (14), brown (6) and light grey (7)";
+      " is none of black and the layer colours blue, light magenta, yellow, brown and light grey";
   const std::string outside =
       ": lies outside the part of the screen a picture can paint, which must stay black";
   const Case cases[] = {
-      {"ColourOfNoLayer", 100, 100, 2, "pixel 100,100: colour 2" + notALayer},
-      {"BrightWhite", 320, 200, 15, "pixel 320,200: colour 15" + notALayer},
+      {"ColourOfNoLayer", 100, 100, 2, "pixel 100,100: colour 2 (green, #00AA00)" + notALayer},
+      {"BrightWhite", 320, 200, 15, "pixel 320,200: colour 15 (white, #FFFFFF)" + notALayer},
       {"TopLeftCorner", 0, 0, 1, "pixel 0,0" + outside},
       {"JustBeforePosition401", 7, 5, 7, "pixel 7,5" + outside},
       {"JustAfterPosition26092", 104, 326, 13, "pixel 104,326" + outside},
