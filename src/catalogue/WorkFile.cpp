@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <new>
 
 #include "console/FileLookup.h"
@@ -30,50 +28,15 @@ ssize_t ReadFully(int fd, std::uint8_t* buf, std::size_t n) {
   return static_cast<ssize_t>(done);
 }
 
-bool WriteFully(int fd, const std::uint8_t* buf, std::size_t n) {
-  std::size_t done = 0;
-  while (done < n) {
-    const ssize_t put = ::write(fd, buf + done, n - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      if (put == 0) errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 bool WriteRecords(int fd, const RecordTable& table) {
   for (int n = 1; n <= table.recordCount(); ++n) {
     const auto& image = table.Record(n).image();
-    if (!WriteFully(fd, image.data(), image.size())) return false;
+    if (!WriteFully(fd,
+                    std::string_view(reinterpret_cast<const char*>(image.data()), image.size()))) {
+      return false;
+    }
   }
   return true;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A symbolic link is followed, so that the save replaces the file it names.
-std::string ResolveLink(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char real[PATH_MAX];
-  return ::realpath(path.c_str(), real) ? std::string(real) : path;
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-SaveResult Failed(const char* step) {
-  return SaveResult{false, errno, step};
 }
 
 }  // namespace
@@ -122,46 +85,8 @@ OpenResult ReadWorkFile(const std::string& path, RecordTable& table,
   return OpenResult::kLoaded;
 }
 
-SaveResult WriteWorkFile(const std::string& requested, const RecordTable& table) {
-  const std::string path = ResolveLink(requested);
-  mode_t mode = NewFileMode();
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      errno = EISDIR;
-      return Failed("create");
-    }
-    if (::access(path.c_str(), W_OK) != 0) return Failed("create");
-    mode = st.st_mode & 07777;
-  }
-  std::string temp = DirectoryOf(path) + "/.npn.wrk.XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Failed("create");
-  auto abandon = [&](const char* step) {
-    const SaveResult result = Failed(step);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return result;
-  };
-  if (::fchmod(fd, mode) != 0) return abandon("create");
-  if (!WriteRecords(fd, table)) return abandon("write");
-  if (::fsync(fd) != 0) return abandon("write");
-  if (::close(fd) != 0) {
-    const SaveResult result = Failed("close");
-    ::unlink(temp.c_str());
-    return result;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const SaveResult result = Failed("rename");
-    ::unlink(temp.c_str());
-    return result;
-  }
-  // Make the rename itself durable; a failure here loses nothing.
-  if (const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return SaveResult{};
+SaveResult WriteWorkFile(const std::string& path, const RecordTable& table) {
+  return ReplaceFile(path, [&](int fd) { return WriteRecords(fd, table); });
 }
 
 std::string SaveTargetPath() {

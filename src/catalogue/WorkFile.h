@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/RecordTable.h"
+#include "console/FileReplace.h"
 
 inline constexpr const char* kWorkFileName = "NPN.wrk";  // looked for at start-up
 inline constexpr const char* kSaveFileName = "npn.wrk";  // written in the current directory
@@ -22,11 +23,7 @@ enum class OpenResult { kLoaded, kNotOpened };
 OpenResult ReadWorkFile(const std::string& path, RecordTable& table,
                         const std::function<void()>& onOpened = {});
 
-struct SaveResult {
-  bool ok = true;
-  int error = 0;     // errno of the step that failed
-  std::string step;  // which step failed, for the message
-};
+using SaveResult = ReplaceResult;
 
 // Writes records 1 ... recordCount to `path` without ever leaving a broken
 // file: a temporary file in the same directory is written, flushed and renamed

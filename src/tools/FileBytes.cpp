@@ -7,40 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/FileReplace.h"
 #include "tools/ToolErrors.h"
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
   throw DataError("cannot " + what + " " + path + ": " + std::strerror(error));
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      if (put == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// An existing file keeps its permissions; a new one gets those the umask allows.
-mode_t ModeFor(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -71,21 +44,7 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 void WriteFileReplacing(const std::string& path, std::string_view bytes) {
-  std::string temp = DirectoryOf(path) + "/.npnwrk.XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) Fail("create a file beside", path, errno);
-  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    Fail("write", path, error);
-  }
+  const ReplaceResult result = ReplaceFile(path, [&](int fd) { return WriteFully(fd, bytes); });
+  if (!result.ok)
+    Fail(result.step == "create" ? "create a file beside" : "write", path, result.error);
 }

@@ -1,0 +1,92 @@
+#include "console/FileReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A symbolic link is followed, so that the file it names is replaced.
+std::string ResolveLink(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char real[PATH_MAX];
+  return ::realpath(path.c_str(), real) ? std::string(real) : path;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+ReplaceResult Failed(const char* step) {
+  return ReplaceResult{false, errno, step};
+}
+
+}  // namespace
+
+bool WriteFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+ReplaceResult ReplaceFile(const std::string& requested,
+                          const std::function<bool(int fd)>& writeContent) {
+  const std::string path = ResolveLink(requested);
+  mode_t mode = NewFileMode();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return Failed("create");
+    }
+    if (::access(path.c_str(), W_OK) != 0) return Failed("create");
+    mode = st.st_mode & 07777;
+  }
+  std::string temp = DirectoryOf(path) + "/.npn-save.XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return Failed("create");
+  auto abandon = [&](const char* step) {
+    const ReplaceResult result = Failed(step);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return result;
+  };
+  if (::fchmod(fd, mode) != 0) return abandon("create");
+  if (!writeContent(fd) || ::fsync(fd) != 0) return abandon("write");
+  if (::close(fd) != 0) {
+    const ReplaceResult result = Failed("close");
+    ::unlink(temp.c_str());
+    return result;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const ReplaceResult result = Failed("rename");
+    ::unlink(temp.c_str());
+    return result;
+  }
+  // Make the rename itself durable; a failure here loses nothing.
+  if (const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return ReplaceResult{};
+}
