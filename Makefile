@@ -23,8 +23,10 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Runs from here: the sample catalogue and drawings are found beside the
+# program, and saved changes go to npn.wrk in this directory.
 run: build
-	@cd $(BUILD) && ./npn
+	@./$(BUILD)/npn
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
