@@ -2,8 +2,23 @@
 # Hang-up and termination with unsaved changes: the terminal is given back in
 # its normal mode, the catalogue in memory goes to "npn.wrk.save" byte for
 # byte, and the work file is not touched. Without changes nothing is written.
-# A real hang-up (the terminal closed under the program) ends it the same way.
+# A real hang-up (the terminal closed under the program) ends it the same way,
+# and so does a signal while a picture replaces the text screen.
 source "$(dirname "$0")/lib.sh"
+
+# with_pictures FILE: every record of the work file names the picture
+# "kt26" (field 87, characters 49 ... 57).
+with_pictures() {
+  local r
+  for ((r = 0; r < $(stat -c %s "$1") / 1025; r++)); do
+    printf '\071%48skt26' "" | dd of="$1" bs=1 seek=$((r * 1025 + 967)) conv=notrunc status=none
+  done
+}
+# A picture whose first layer paints every position.
+{
+  head -c 25692 /dev/zero | tr '\0' '\377'
+  head -c 2048 /dev/zero
+} >"$E2E_DIR/kt26.bin"
 
 # The pid of npn, the child of the pane's shell.
 npn_pid() {
@@ -23,6 +38,7 @@ start_on_catalogue() {
   E2E_SOCKET=npn-e2e-$$-$1
   rm -f "$E2E_DIR"/npn.wrk.save*
   e2e_fixture "$E2E_DIR/NPN.wrk" --names "3|2|1"
+  with_pictures "$E2E_DIR/NPN.wrk"
   cp "$E2E_DIR/NPN.wrk" "$E2E_DIR/before.wrk"
   e2e_start
   e2e_wait_main
@@ -38,6 +54,7 @@ expect_untouched_work_file() {
 }
 
 e2e_fixture "$E2E_DIR/sorted.wrk" --names "1|2|3"
+with_pictures "$E2E_DIR/sorted.wrk"
 
 for signal in HUP TERM; do
   start_on_catalogue "$signal" sort
@@ -51,6 +68,18 @@ for signal in HUP TERM; do
   expect_untouched_work_file "SIG$signal"
   e2e_tmux kill-server
 done
+
+# A picture is shown: the terminal comes back from it too.
+start_on_catalogue picture sort
+e2e_keys M-F1
+e2e_wait_gone "ТРАНЗИСТОРЫ"
+kill -s TERM "$(npn_pid)"
+[ "$(e2e_wait_exit)" = 143 ] || e2e_fail "picture: exit code"
+[ "$(e2e_tty_mode)" = icanon ] || e2e_fail "picture: terminal not restored"
+cmp -s "$E2E_DIR/npn.wrk.save" "$E2E_DIR/sorted.wrk" ||
+  e2e_fail "picture: npn.wrk.save is not the sorted catalogue"
+expect_untouched_work_file picture
+e2e_tmux kill-server
 
 # Nothing changed: nothing to keep.
 start_on_catalogue unchanged
