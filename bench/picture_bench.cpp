@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/ChafaImage.h"
 #include "picture/PictureDecoder.h"
 #include "picture/PictureFile.h"
 
@@ -67,6 +68,47 @@ void BM_LoadFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// Decoding the largest picture and turning it into the bytes for a 200 x 60
+// terminal, by each way of showing it.
+void DecodeAndRender(benchmark::State& state, ImageMethod method, bool trueColour) {
+  const Bytes bytes = AllPaint();
+  ImageTarget target;
+  target.cols = 200;
+  target.rows = 60;
+  target.method = method;
+  target.trueColour = trueColour;
+  std::size_t written = 0;
+  for (auto _ : state) {
+    const IndexedImage image = DecodePicture(std::span<const std::uint8_t>(bytes));
+    const std::string out = RenderImageBytes(image, target);
+    written = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes_out"] = static_cast<double>(written);
+}
+void BM_RenderSymbols256(benchmark::State& state) {
+  DecodeAndRender(state, ImageMethod::kSymbols, false);
+}
+void BM_RenderSymbolsTrueColour(benchmark::State& state) {
+  DecodeAndRender(state, ImageMethod::kSymbols, true);
+}
+void BM_RenderSixels(benchmark::State& state) {
+  DecodeAndRender(state, ImageMethod::kSixels, false);
+}
+void BM_RenderKitty(benchmark::State& state) {
+  DecodeAndRender(state, ImageMethod::kKitty, false);
+}
+
+BENCHMARK(BM_RenderSymbols256)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_RenderSymbolsTrueColour)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_RenderSixels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_RenderKitty)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_DecodeAllPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeMixed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMicrosecond);

@@ -42,26 +42,34 @@ ChafaPixelMode PixelMode(ImageMethod method) {
   return CHAFA_PIXEL_MODE_SYMBOLS;
 }
 
-// The palette indices as opaque RGBA pixels in the EGA colours.
-std::vector<guint8> ToRgba(const IndexedImage& image) {
-  std::vector<guint8> rgba;
-  rgba.reserve(image.pixels.size() * 4);
-  for (std::uint8_t index : image.pixels) {
-    const std::uint32_t rgb = kEgaPalette[index & 0x0F];
-    rgba.push_back(static_cast<guint8>(rgb >> 16));
-    rgba.push_back(static_cast<guint8>(rgb >> 8));
-    rgba.push_back(static_cast<guint8>(rgb));
-    rgba.push_back(0xFF);
+// The palette indices as opaque RGBA pixels in the EGA colours, scaled to
+// width x height by picking the nearest source pixel. Handing chafa the
+// picture at the size it works in spares it a resampling pass of its own.
+std::vector<guint8> ToRgba(const IndexedImage& image, int width, int height) {
+  std::vector<guint8> rgba(static_cast<std::size_t>(width) * height * 4);
+  std::vector<int> sourceX(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x)
+    sourceX[x] = static_cast<int>(static_cast<long>(x) * image.width / width);
+  guint8* out = rgba.data();
+  for (int y = 0; y < height; ++y) {
+    const int sy = static_cast<int>(static_cast<long>(y) * image.height / height);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t rgb = kEgaPalette[image.At(sourceX[x], sy) & 0x0F];
+      *out++ = static_cast<guint8>(rgb >> 16);
+      *out++ = static_cast<guint8>(rgb >> 8);
+      *out++ = static_cast<guint8>(rgb);
+      *out++ = 0xFF;
+    }
   }
   return rgba;
 }
 
 ChafaPtr<ChafaSymbolMap> SymbolsFor(const ImageTarget& target) {
   ChafaPtr<ChafaSymbolMap> symbols(chafa_symbol_map_new());
-  const auto tags = target.basicGlyphs
-                        ? (CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE)
-                        : (CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
-                           CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE);
+  const auto tags =
+      target.basicGlyphs
+          ? (CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE)
+          : (CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE);
   chafa_symbol_map_add_by_tags(symbols.get(), static_cast<ChafaSymbolTags>(tags));
   // Wide and ambiguous-width symbols would shift the rows.
   chafa_symbol_map_remove_by_tags(
@@ -81,7 +89,7 @@ ChafaPtr<ChafaCanvasConfig> ConfigFor(const ImageTarget& target, const ImagePlac
       config.get(), trueColour ? CHAFA_CANVAS_MODE_TRUECOLOR : CHAFA_CANVAS_MODE_INDEXED_240);
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_symbol_map(config.get(), symbols);
-  chafa_canvas_config_set_work_factor(config.get(), 1.0f);
+  chafa_canvas_config_set_work_factor(config.get(), 0.0f);
   // Plain colour changes only: no repeat or cell-skip sequences that a
   // console might not know.
   chafa_canvas_config_set_optimizations(config.get(), CHAFA_OPTIMIZATION_REUSE_ATTRIBUTES);
@@ -155,13 +163,19 @@ ImagePlacement PlaceImage(const ImageTarget& target) {
 
 std::string RenderImageBytes(const IndexedImage& image, const ImageTarget& target) {
   if (image.width <= 0 || image.height <= 0) return {};
+  // One picture at a time: worker threads would only add their start-up.
+  chafa_set_n_threads(1);
   const ImagePlacement place = PlaceImage(target);
   const auto symbols = SymbolsFor(target);
   const auto config = ConfigFor(target, place, symbols.get());
   ChafaPtr<ChafaCanvas> canvas(chafa_canvas_new(config.get()));
-  const std::vector<guint8> rgba = ToRgba(image);
-  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(),
-                               image.width, image.height, image.width * 4);
+  // Symbols are matched on 8 x 8 pixels a cell; pixel output has the cells' size.
+  const bool pixels = IsPixelMethod(target.method);
+  const int width = place.widthCells * (pixels ? target.cellWidthPx : 8);
+  const int height = place.heightCells * (pixels ? target.cellHeightPx : 8);
+  const std::vector<guint8> rgba = ToRgba(image, width, height);
+  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), width,
+                               height, width * 4);
   // The fallback info knows every sequence; the method was chosen already.
   ChafaPtr<ChafaTermInfo> info(chafa_term_db_get_fallback_info(chafa_term_db_get_default()));
   GString* printed = chafa_canvas_print(canvas.get(), info.get());
