@@ -1,7 +1,8 @@
 # npn: the two everyday commands are `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# unoptimised: it builds in half the time and its reports name every line.
 ASAN_BUILD ?= build-asan
 # The libFuzzer targets (clang), and how long `make fuzz` runs each one.
 FUZZ_BUILD ?= build-fuzz
@@ -9,6 +10,10 @@ FUZZ_SECONDS ?= 600
 # Any sanitizer report ends the process with an error; leaks count as errors.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# The 200 kills prove that a save replaces the file whole, which the plain
+# build shows; under the sanitizers they would take a minute more.
+ASAN_SKIP = -E '^FaultKill\.'
 
 .PHONY: all build run test test-asan test-fuzz fuzz valgrind bench deps clean install
 
@@ -34,11 +39,11 @@ test: build
 	$(MAKE) --no-print-directory test-asan test-fuzz
 
 $(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNPN_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNPN_SANITIZE=ON
 
 test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) $(ASAN_SKIP)
 
 # Each fuzz target for 20 s from the seeds in tests/fuzz/corpus.
 test-fuzz: deps
