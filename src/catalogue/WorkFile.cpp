@@ -8,6 +8,7 @@
 #include <new>
 
 #include "console/FileLookup.h"
+#include "console/FileOpen.h"
 #include "console/RuntimeError.h"
 
 namespace {
@@ -44,13 +45,10 @@ bool WriteRecords(int fd, const RecordTable& table) {
 OpenResult ReadWorkFile(const std::string& path, RecordTable& table,
                         const std::function<void()>& onOpened) {
   table.Clear();
-  const int fd = ::open(path.c_str(), O_RDWR);
+  const int fd = OpenRegularFile(path, O_RDWR);
   if (fd < 0) return OpenResult::kNotOpened;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return OpenResult::kNotOpened;
-  }
+  ::fstat(fd, &st);
   const long long records = (static_cast<long long>(st.st_size) + kRecordSize - 1) / kRecordSize;
   if (records > RecordTable::kMaxRecords) {
     ::close(fd);

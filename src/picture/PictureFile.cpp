@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "console/FileOpen.h"
 #include "console/RuntimeError.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 FileByteSource::FileByteSource(const std::string& path, std::string where)
     : where_(std::move(where)) {
   errno = 0;
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = OpenRegularFile(path, O_RDONLY);
   if (fd_ < 0) Fail(where_, RuntimeError::kShortRead);
 }
 

@@ -2,8 +2,6 @@
 // named pipe must not stop the program in a read that never ends (where
 // neither a key nor SIGTERM or SIGHUP reaches it, since the waits are the
 // only places that look at them).
-//
-// Disabled: both block today; enable once a pipe is refused like a directory.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -42,7 +40,7 @@ bool EndsWithin(std::chrono::milliseconds limit, const std::function<void()>& st
   return false;
 }
 
-TEST(FaultInput, DISABLED_NamedPipesAreNotReadForever) {
+TEST(FaultInput, NamedPipesAreNotReadForever) {
   TempDir dir;
   ASSERT_EQ(::mkfifo("NPN.wrk", 0644), 0);
   ASSERT_EQ(::mkfifo("kt26.bin", 0644), 0);
