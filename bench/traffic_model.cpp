@@ -2,8 +2,11 @@
 // measures on the real program: the cells that changed, as UTF-8, with a
 // cursor move before each run of changed cells in a row and a colour change
 // (ESC [ 3f ; 4b m, or only the half that differs) wherever a cell's colour
-// differs from the one written before it; the first cell of an update always
-// sets its colour. Prints one line per change: name, bytes, cells changed.
+// differs from the one written before it, and a run of equal cells as one
+// character repeated (ESC [ n b) where that is shorter; the first cell of an
+// update always sets its colour. Prints one line per change: name, bytes,
+// cells changed.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -33,25 +36,43 @@ struct Cost {
   int cells = 0;
 };
 
+int Utf8Bytes(std::uint8_t ch) {
+  return static_cast<int>(
+      cp866::ToUtf8(std::string(1, static_cast<char>(ch)), cp866::Controls::kGlyphs).size());
+}
+
+// k cells of the same character and colour: written one by one, or the
+// character once and ESC [ k-1 b to repeat it, whichever is shorter.
+int RepeatBytes(std::uint8_t ch, int k) {
+  const int each = Utf8Bytes(ch);
+  const int repeated = k > 1 ? each + 3 + static_cast<int>(std::to_string(k - 1).size()) : each;
+  return std::min(k * each, repeated);
+}
+
 Cost UpdateCost(const Screen& before, const Screen& after) {
   Cost cost;
   int colour = -1;
   for (int row = 1; row <= Screen::kRows; ++row) {
-    bool inRun = false;
-    for (int col = 1; col <= Screen::kCols; ++col) {
-      const Cell cell = after.Get(row, col);
-      if (cell == before.Get(row, col)) {
-        inRun = false;
+    for (int col = 1; col <= Screen::kCols;) {
+      if (after.Get(row, col) == before.Get(row, col)) {
+        ++col;
         continue;
       }
-      ++cost.cells;
-      if (!inRun) cost.bytes += 4 + Digits(row) + Digits(col);  // ESC [ r ; c H
-      inRun = true;
-      if (cell.attr != colour) cost.bytes += ColourChangeBytes(colour, cell.attr);
-      colour = cell.attr;
-      cost.bytes += static_cast<int>(
-          cp866::ToUtf8(std::string(1, static_cast<char>(cell.ch)), cp866::Controls::kGlyphs)
-              .size());
+      cost.bytes += 4 + Digits(row) + Digits(col);  // ESC [ r ; c H
+      // The run of changed cells, in groups of equal cells.
+      while (col <= Screen::kCols && !(after.Get(row, col) == before.Get(row, col))) {
+        const Cell cell = after.Get(row, col);
+        int k = 1;
+        while (col + k <= Screen::kCols && after.Get(row, col + k) == cell &&
+               !(before.Get(row, col + k) == cell)) {
+          ++k;
+        }
+        if (cell.attr != colour) cost.bytes += ColourChangeBytes(colour, cell.attr);
+        colour = cell.attr;
+        cost.bytes += RepeatBytes(cell.ch, k);
+        cost.cells += k;
+        col += k;
+      }
     }
   }
   return cost;
