@@ -89,7 +89,8 @@ ChafaPtr<ChafaCanvasConfig> ConfigFor(const ImageTarget& target, const ImagePlac
       config.get(), trueColour ? CHAFA_CANVAS_MODE_TRUECOLOR : CHAFA_CANVAS_MODE_INDEXED_240);
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_symbol_map(config.get(), symbols);
-  chafa_canvas_config_set_work_factor(config.get(), 0.0f);
+  // Below about 0.3 chafa reads memory it never wrote (valgrind shows it).
+  chafa_canvas_config_set_work_factor(config.get(), 0.5f);
   // Plain colour changes only: no repeat or cell-skip sequences that a
   // console might not know.
   chafa_canvas_config_set_optimizations(config.get(), CHAFA_OPTIMIZATION_REUSE_ATTRIBUTES);
