@@ -92,8 +92,15 @@ class Session:
         while time.monotonic() < end and self._read(QUIET_S):
             pass
 
+    def application_cursor_keys(self):
+        """True when the program has asked for the cursor keys' ESC O forms."""
+        return self.out.rfind(b"\x1b[?1h") > self.out.rfind(b"\x1b[?1l")
+
     def key(self, keys):
-        """Sends keys; gives the bytes written in answer."""
+        """Sends keys, as the terminal would in its current mode; gives the
+        bytes written in answer."""
+        if keys in (KEY_DOWN, KEY_UP) and self.application_cursor_keys():
+            keys = b"\x1bO" + keys[2:]
         self.mark()
         os.write(self.fd, keys)
         self.quiet()
@@ -172,15 +179,16 @@ def print_startup(argv, cwd, env, ready_text, quit_keys, runs, splash_ms=0):
         firsts.append((s.first_output - s.started) * 1000)
         s.end(quit_keys)
     total = statistics.median(totals)
-    print(f"startup {total:.1f} ms (median of {runs} runs, exec to the first screen "
-          f"complete; first output after {statistics.median(firsts):.1f} ms)")
+    print(f"startup {total:.1f} ms (median of {runs} runs, least {min(totals):.1f} ms, exec "
+          f"to the first screen complete; first output after {statistics.median(firsts):.1f} ms)")
     if splash_ms:
-        print(f"startup-beyond-splash {total - splash_ms:.1f} ms")
+        print(f"startup-beyond-splash {total - splash_ms:.1f} ms "
+              f"(least {min(totals) - splash_ms:.1f} ms)")
 
 
 def npn_figures(npn, workdir):
     env = terminal_env()
-    print_startup([npn], workdir, env, "Выйти", KEY_F10, 5, SPLASH_MS)
+    print_startup([npn], workdir, env, "Выйти", KEY_F10, 9, SPLASH_MS)
     s = start([npn], workdir, env, "Выйти")
     s.idle("command-loop")
     print_moves(s, "highlight-move")
@@ -209,7 +217,7 @@ def npn_figures(npn, workdir):
 
 
 def compare_figures(argv, cwd, env, ready_text, quit_keys, splash_ms=0):
-    print_startup(argv, cwd, env, ready_text, quit_keys, 3, splash_ms)
+    print_startup(argv, cwd, env, ready_text, quit_keys, 5, splash_ms)
     s = start(argv, cwd, env, ready_text)
     s.idle("waiting")
     print_moves(s, "cursor-move")
