@@ -58,11 +58,11 @@ fuzz: deps
 # The session under valgrind's memcheck alone (make test runs it with the
 # other end-to-end tests).
 valgrind: build
-	bash tests/e2e/test_fault_valgrind.sh
+	E2E_BUILD=$(abspath $(BUILD)) bash tests/e2e/test_fault_valgrind.sh
 
 # The benchmarks of bench/: figures printed, nothing timed in the tests.
 bench: build
-	bash bench/run
+	bash bench/run $(BUILD)
 
 install: build
 	cmake --install $(BUILD)
