@@ -57,10 +57,17 @@ void OnSignal(int signal) {
 
 constexpr std::array<int, 4> kHandledSignals = {SIGWINCH, SIGHUP, SIGTERM, SIGINT};
 
-std::int64_t NowMs() {
+// Waits are timed in microseconds, so that a pause of n ms lasts n ms and not
+// up to one more.
+std::int64_t NowUs() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+constexpr std::int64_t kEscapeDelayUs = std::int64_t{KeyDecoder::kEscapeDelayMs} * 1000;
+// A pause that starts this soon after the last one ended continues its
+// schedule, so the wake-up lateness of an animation's many pauses does not add up.
+constexpr std::int64_t kPauseChainUs = 2000;
 
 // Writes all bytes to the terminal, waiting while it is busy.
 void WriteAll(int fd, std::string_view bytes) {
@@ -167,7 +174,8 @@ struct CursesTerminal::Impl {
   void Redraw();
 
   bool Wait(int timeoutMs, bool wantKey);
-  void PollOnce(int timeoutMs);
+  bool WaitUntil(std::int64_t deadlineUs, bool wantKey);  // deadline -1: no limit
+  void PollOnce(std::int64_t timeoutUs);
   void ReadInput();
   void HandleSignals();
 
@@ -183,7 +191,8 @@ struct CursesTerminal::Impl {
   bool active = false;
 
   KeyDecoder decoder;
-  std::int64_t lastByteMs = 0;
+  std::int64_t lastByteUs = 0;
+  std::int64_t pauseEndUs = 0;  // where the last pause was to end
 
   ColourDepth colourDepth = ColourDepth::kNone;
   std::array<wchar_t, 256> glyphs{};
@@ -352,29 +361,33 @@ void CursesTerminal::Impl::Redraw() {
 // --- Waiting and input ------------------------------------------------------
 
 bool CursesTerminal::Impl::Wait(int timeoutMs, bool wantKey) {
-  const std::int64_t deadline = NowMs() + std::max(timeoutMs, 0);
+  return WaitUntil(timeoutMs < 0 ? -1 : NowUs() + std::int64_t{timeoutMs} * 1000, wantKey);
+}
+
+bool CursesTerminal::Impl::WaitUntil(std::int64_t deadlineUs, bool wantKey) {
   bool polled = false;
   for (;;) {
     HandleSignals();
-    std::int64_t now = NowMs();
-    if (decoder.Pending() && now - lastByteMs >= KeyDecoder::kEscapeDelayMs) decoder.Timeout();
+    const std::int64_t now = NowUs();
+    if (decoder.Pending() && now - lastByteUs >= kEscapeDelayUs) decoder.Timeout();
     if (wantKey && decoder.HasKey()) return true;
-    const std::int64_t left = timeoutMs < 0 ? -1 : std::max<std::int64_t>(deadline - now, 0);
+    const std::int64_t left = deadlineUs < 0 ? -1 : std::max<std::int64_t>(deadlineUs - now, 0);
     if (left == 0 && polled) return false;
-    std::int64_t pollMs = left;
+    std::int64_t pollUs = left;
     if (decoder.Pending()) {
-      const std::int64_t escapeLeft =
-          std::max<std::int64_t>(lastByteMs + KeyDecoder::kEscapeDelayMs - now, 0);
-      pollMs = pollMs < 0 ? escapeLeft : std::min(pollMs, escapeLeft);
+      const std::int64_t escapeLeft = std::max<std::int64_t>(lastByteUs + kEscapeDelayUs - now, 0);
+      pollUs = pollUs < 0 ? escapeLeft : std::min(pollUs, escapeLeft);
     }
-    PollOnce(static_cast<int>(pollMs));
+    PollOnce(pollUs);
     polled = true;
   }
 }
 
-void CursesTerminal::Impl::PollOnce(int timeoutMs) {
+void CursesTerminal::Impl::PollOnce(std::int64_t timeoutUs) {
   std::array<pollfd, 2> fds = {pollfd{inFd, POLLIN, 0}, pollfd{wakePipe[0], POLLIN, 0}};
-  if (poll(fds.data(), fds.size(), timeoutMs) < 0) {
+  timespec timeout{static_cast<time_t>(timeoutUs / 1000000),
+                   static_cast<long>(timeoutUs % 1000000) * 1000};
+  if (ppoll(fds.data(), fds.size(), timeoutUs < 0 ? nullptr : &timeout, nullptr) < 0) {
     if (errno == EINTR) return;
     throw TerminationRequest(SIGHUP);
   }
@@ -391,7 +404,7 @@ void CursesTerminal::Impl::ReadInput() {
   const ssize_t n = read(inFd, bytes, sizeof bytes);
   if (n > 0) {
     decoder.Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
-    lastByteMs = NowMs();
+    lastByteUs = NowUs();
     return;
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -476,7 +489,11 @@ KeyWord CursesTerminal::TakeKey() {
 }
 
 void CursesTerminal::Sleep(int ms) {
-  impl_->Wait(ms, false);
+  Impl& t = *impl_;
+  const std::int64_t now = NowUs();
+  const bool chained = now >= t.pauseEndUs && now - t.pauseEndUs < kPauseChainUs;
+  t.pauseEndUs = (chained ? t.pauseEndUs : now) + std::int64_t{std::max(ms, 0)} * 1000;
+  t.WaitUntil(t.pauseEndUs, false);
 }
 
 void CursesTerminal::Tone(int hz) {
