@@ -118,4 +118,33 @@ e2e_tty_mode() {
 # e2e_fixture FILE COUNT | e2e_fixture FILE --names "a|b|c": writes a work file.
 e2e_fixture() { "$E2E_FIXTURE" "$@"; }
 
+# e2e_name_picture WRK NAME [RECORD ...]: field 87 of the given records (0-based;
+# all when none are given) ends in NAME at characters 49 on, so Alt-F1 looks
+# for NAME.bin.
+e2e_name_picture() {
+  local file=$1 name=$2 r
+  shift 2
+  local records=("$@")
+  if [ ${#records[@]} -eq 0 ]; then
+    for ((r = 0; r < $(stat -c %s "$file") / 1025; r++)); do records+=("$r"); done
+  fi
+  for r in "${records[@]}"; do
+    printf "\\$(printf %03o $((48 + ${#name})))%48s%s" "" "$name" |
+      dd of="$file" bs=1 seek=$((r * 1025 + 967)) conv=notrunc status=none
+  done
+}
+
+# e2e_blue_picture FILE: a picture whose first layer paints every position
+# blue and whose other four layers skip to their end.
+e2e_blue_picture() {
+  local layer skip
+  {
+    head -c 25692 /dev/zero | tr '\0' '\377'
+    for layer in 2 3 4 5; do
+      for skip in $(seq 100); do printf '\000\377'; done
+      printf '\000\300'
+    done
+  } >"$1"
+}
+
 e2e_pass() { echo "ok [$E2E_NAME]"; }

@@ -6,19 +6,7 @@
 # and so does a signal while a picture replaces the text screen.
 source "$(dirname "$0")/lib.sh"
 
-# with_pictures FILE: every record of the work file names the picture
-# "kt26" (field 87, characters 49 ... 57).
-with_pictures() {
-  local r
-  for ((r = 0; r < $(stat -c %s "$1") / 1025; r++)); do
-    printf '\071%48skt26' "" | dd of="$1" bs=1 seek=$((r * 1025 + 967)) conv=notrunc status=none
-  done
-}
-# A picture whose first layer paints every position.
-{
-  head -c 25692 /dev/zero | tr '\0' '\377'
-  head -c 2048 /dev/zero
-} >"$E2E_DIR/kt26.bin"
+e2e_blue_picture "$E2E_DIR/kt26.bin"
 
 # The pid of npn, the child of the pane's shell.
 npn_pid() {
@@ -38,7 +26,7 @@ start_on_catalogue() {
   E2E_SOCKET=npn-e2e-$$-$1
   rm -f "$E2E_DIR"/npn.wrk.save*
   e2e_fixture "$E2E_DIR/NPN.wrk" --names "3|2|1"
-  with_pictures "$E2E_DIR/NPN.wrk"
+  e2e_name_picture "$E2E_DIR/NPN.wrk" kt26
   cp "$E2E_DIR/NPN.wrk" "$E2E_DIR/before.wrk"
   e2e_start
   e2e_wait_main
@@ -54,7 +42,7 @@ expect_untouched_work_file() {
 }
 
 e2e_fixture "$E2E_DIR/sorted.wrk" --names "1|2|3"
-with_pictures "$E2E_DIR/sorted.wrk"
+e2e_name_picture "$E2E_DIR/sorted.wrk" kt26
 
 for signal in HUP TERM; do
   start_on_catalogue "$signal" sort

@@ -34,7 +34,7 @@ stop_case short-read 100 LoadWorkFile
 # kt26.bin a link to the program's own memory file, which opens but whose
 # first read fails (EIO): a read error even for root.
 e2e_fixture "$E2E_DIR/NPN.wrk" --names "1|2"
-printf '\071%48skt26' "" | dd of="$E2E_DIR/NPN.wrk" bs=1 seek=967 conv=notrunc status=none
+e2e_name_picture "$E2E_DIR/NPN.wrk" kt26 0
 ln -s /proc/self/mem "$E2E_DIR/kt26.bin"
 stop_case picture-read 5 ShowPackagePicture M-F1
 e2e_pass

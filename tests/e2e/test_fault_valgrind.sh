@@ -7,20 +7,10 @@
 source "$(dirname "$0")/lib.sh"
 command -v valgrind >/dev/null || e2e_fail "valgrind is not installed"
 
-# A picture: layer 1 paints every position blue, layers 2 to 5 are empty.
-{
-  head -c 25692 /dev/zero | tr '\0' '\377'
-  for layer in 2 3 4 5; do
-    for skip in $(seq 100); do printf '\000\377'; done
-    printf '\000\300'
-  done
-} >"$E2E_DIR/kt26.bin"
+e2e_blue_picture "$E2E_DIR/kt26.bin"
 # 70 records, each with the picture name "kt26" (field 87, characters 49-57).
 e2e_fixture "$E2E_DIR/start.wrk" 70
-for ((r = 0; r < 70; r++)); do
-  printf '\071%48skt26' "" | dd of="$E2E_DIR/start.wrk" bs=1 seek=$((r * 1025 + 967)) \
-    conv=notrunc status=none
-done
+e2e_name_picture "$E2E_DIR/start.wrk" kt26
 
 # One round of commands; it ends with the catalogue saved, 70 records again.
 one_round() {

@@ -5,26 +5,6 @@
 # a picture file changes nothing.
 source "$(dirname "$0")/lib.sh"
 
-# picture_name FILE INDEX NAME: puts NAME at positions 49 ... 57 of field 87
-# of record INDEX (0-based) of the work file.
-picture_name() {
-  local name=$3
-  printf "\\$(printf %03o $((48 + ${#name})))%48s%s" "" "$name" |
-    dd of="$1" bs=1 seek=$(($2 * 1025 + 967)) conv=notrunc status=none
-}
-
-# A picture: layer 1 paints every position blue, layers 2 to 5 skip to the end.
-write_picture() {
-  local layer skip
-  {
-    head -c 25692 /dev/zero | tr '\0' '\377'
-    for layer in 2 3 4 5; do
-      for skip in $(seq 100); do printf '\000\377'; done
-      printf '\000\300'
-    done
-  } >"$1"
-}
-
 # same_screen BEFORE [SECONDS]: waits until the screen, colours included, is BEFORE.
 same_screen() {
   local i
@@ -37,9 +17,9 @@ same_screen() {
 }
 
 e2e_fixture "$E2E_DIR/NPN.wrk" --names "1A|2B|3C"
-picture_name "$E2E_DIR/NPN.wrk" 0 "kt26"
-picture_name "$E2E_DIR/NPN.wrk" 1 "nofile"
-write_picture "$E2E_DIR/KT26.BIN"  # found whatever the case of its name
+e2e_name_picture "$E2E_DIR/NPN.wrk" "kt26" 0
+e2e_name_picture "$E2E_DIR/NPN.wrk" "nofile" 1
+e2e_blue_picture "$E2E_DIR/KT26.BIN"  # found whatever the case of its name
 
 e2e_start
 e2e_wait_main
