@@ -1,6 +1,8 @@
 #include "console/FileReplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,36 @@ ReplaceResult Failed(const char* step) {
   return ReplaceResult{false, errno, step};
 }
 
+// Temporary files are named ".npn-save.<pid>.XXXXXX", so that one left behind
+// by a save that was killed can be told from one that a running save is
+// still writing.
+constexpr std::string_view kTempPrefix = ".npn-save.";
+
+// The pid in a temporary file's name, or 0 when the name is not one of ours.
+pid_t TempOwner(std::string_view name) {
+  if (!name.starts_with(kTempPrefix)) return 0;
+  name.remove_prefix(kTempPrefix.size());
+  pid_t pid = 0;
+  std::size_t digits = 0;
+  while (digits < name.size() && digits < 9 && name[digits] >= '0' && name[digits] <= '9') {
+    pid = pid * 10 + (name[digits++] - '0');
+  }
+  return digits > 0 && digits < name.size() && name[digits] == '.' ? pid : 0;
+}
+
+// Removes the temporary files of saves whose process no longer exists.
+void RemoveAbandonedTemporaries(const std::string& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (const dirent* e = ::readdir(d)) {
+    const pid_t owner = TempOwner(e->d_name);
+    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+      ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+  }
+  ::closedir(d);
+}
+
 }  // namespace
 
 bool WriteFully(int fd, std::string_view bytes) {
@@ -62,7 +94,9 @@ ReplaceResult ReplaceFile(const std::string& requested,
     if (::access(path.c_str(), W_OK) != 0) return Failed("create");
     mode = st.st_mode & 07777;
   }
-  std::string temp = DirectoryOf(path) + "/.npn-save.XXXXXX";
+  RemoveAbandonedTemporaries(DirectoryOf(path));
+  std::string temp =
+      DirectoryOf(path) + "/" + std::string(kTempPrefix) + std::to_string(::getpid()) + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return Failed("create");
   auto abandon = [&](const char* step) {

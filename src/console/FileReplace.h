@@ -17,7 +17,8 @@ struct ReplaceResult {
 // descriptor and returns false (errno set) when a write failed. A symbolic
 // link is followed. An existing target the user may not write, or one that is
 // a directory, is not replaced. On failure the old file is as it was and no
-// temporary file is left.
+// temporary file is left; temporary files that killed saves left in the
+// directory are removed first.
 ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& writeContent);
 
 // Writes all the bytes, retrying partial and interrupted writes. False, with

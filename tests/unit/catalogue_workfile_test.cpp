@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -170,6 +171,25 @@ TEST(WorkFile, EmergencyCopyNeverOverwrites) {
   EXPECT_EQ(WriteEmergencyCopy(table), "npn.wrk.save.1");
   EXPECT_EQ(dir.ReadFile("npn.wrk.save"), "earlier");
   EXPECT_EQ(dir.ReadFile("npn.wrk.save.1"), WorkFileBytes({table.Record(1)}));
+}
+
+TEST(WorkFile, SaveRemovesWhatKilledSavesLeftBehind) {
+  TempDir dir;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);  // its pid now names no process
+  const std::string dead = ".npn-save." + std::to_string(child) + ".aB3dE9";
+  const std::string alive = ".npn-save." + std::to_string(::getppid()) + ".xY1zW2";
+  for (const std::string& name : {dead, alive, std::string(".npn-save.notours")}) {
+    dir.WriteFile(name, "partial");
+  }
+  RecordTable table;
+  table.Append(MakeRecord({{2, "1"}}));
+  ASSERT_TRUE(WriteWorkFile("npn.wrk", table).ok);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(alive));  // a save still running elsewhere
+  EXPECT_TRUE(fs::exists(".npn-save.notours"));
 }
 
 }  // namespace
