@@ -3,6 +3,7 @@
 // image and where the card shows and edits it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 using FieldNo = int;  // 1 ... 87, in layout order and in the form's cursor order
@@ -26,6 +27,9 @@ inline constexpr int kParameterValueCells = 3;
 inline constexpr FieldNo kFirstLimitLine = 82;  // fields 82 ... 87, six limit lines
 inline constexpr FieldNo kPackageField = 4;     // "Корпус", the package's name
 inline constexpr FieldNo kPictureField = 87;
+// Field 87's characters 49 ... 57 name the picture; the text before them is
+// the Pкmax line's own.
+inline constexpr std::size_t kPictureNameStart = 48;
 
 // The first field of ParameterRow k (1 ... 11).
 constexpr FieldNo ParameterRow(int k) {

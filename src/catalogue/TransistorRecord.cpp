@@ -21,6 +21,6 @@ void TransistorRecord::SetField(FieldNo n, std::string_view value) {
 
 std::string PictureName(const TransistorRecord& record) {
   const std::string line = record.GetField(kPictureField);
-  if (line.size() < 49) return {};
-  return TrimBlanks(std::string_view(line).substr(48));
+  if (line.size() <= kPictureNameStart) return {};
+  return TrimBlanks(std::string_view(line).substr(kPictureNameStart));
 }

@@ -12,9 +12,6 @@ bool IsMark(char c) {
   return c == '.' || c == ',';
 }
 
-// Characters 49 ... 57 of field 87 are the picture name.
-constexpr std::size_t kPowerFigureLength = 48;
-
 }  // namespace
 
 std::optional<double> FirstNumber(std::string_view text) {
@@ -48,6 +45,6 @@ std::optional<double> FirstNumber(std::string_view text) {
 
 std::optional<double> FieldNumber(const TransistorRecord& record, FieldNo n) {
   std::string text = record.GetField(n);
-  if (n == kPictureField && text.size() > kPowerFigureLength) text.resize(kPowerFigureLength);
+  if (n == kPictureField && text.size() > kPictureNameStart) text.resize(kPictureNameStart);
   return FirstNumber(text);
 }

@@ -1,0 +1,73 @@
+#include "parameters/DeviceKind.h"
+
+#include <array>
+
+#include "catalogue/FieldLayout.h"
+#include "console/Cp866.h"
+#include "parameters/TextKey.h"
+
+namespace {
+
+struct KindWords {
+  DeviceKind kind;
+  std::string_view russian;  // UTF-8, as the sample writes it
+  std::string_view latin;
+};
+constexpr std::array<KindWords, 3> kKindWords = {{
+    {DeviceKind::kDarlington, "составной", "Darlington"},
+    {DeviceKind::kDamper, "демпфер", "damper"},
+    {DeviceKind::kResistors, "резисторы", "resistors"},
+}};
+
+std::string Bracketed(std::string_view word) {
+  return "[" + std::string(word) + "]";
+}
+
+void Set(DeviceKinds& kinds, DeviceKind kind) {
+  switch (kind) {
+    case DeviceKind::kDarlington:
+      kinds.darlington = true;
+      break;
+    case DeviceKind::kDamper:
+      kinds.damper = true;
+      break;
+    case DeviceKind::kResistors:
+      kinds.resistors = true;
+      break;
+  }
+}
+
+}  // namespace
+
+DeviceKinds DeviceKindsInText(std::string_view text) {
+  const std::string folded = FoldedText(text);
+  DeviceKinds kinds;
+  for (const KindWords& words : kKindWords) {
+    for (const std::string& mark :
+         {FoldedText(Cp866(Bracketed(words.russian))), FoldedText(Bracketed(words.latin))}) {
+      if (folded.find(mark) != std::string::npos) Set(kinds, words.kind);
+    }
+  }
+  return kinds;
+}
+
+DeviceKinds ReadDeviceKinds(const TransistorRecord& record) {
+  std::string text;
+  for (int k = 1; k <= 6; ++k) {
+    std::string line = record.GetField(LimitLine(k));
+    // The last nine characters of field 87 name the drawing, never a mark.
+    if (LimitLine(k) == kPictureField && line.size() > kPictureNameStart) {
+      line.resize(kPictureNameStart);
+    }
+    text += line;
+    text += ' ';
+  }
+  return DeviceKindsInText(text);
+}
+
+std::string DeviceKindMark(DeviceKind kind) {
+  for (const KindWords& words : kKindWords) {
+    if (words.kind == kind) return Cp866(Bracketed(words.russian));
+  }
+  return {};
+}

@@ -1,0 +1,93 @@
+#include "parameters/DrawingLeads.h"
+
+#include <array>
+
+#include "console/Cp866.h"
+#include "parameters/TextKey.h"
+
+namespace {
+
+using enum LeadView;
+
+// The lead orders as the drawings show them; each was checked against the
+// data sheet that data/README.md names for the drawing.
+constexpr std::array<DrawingLeads, 22> kDrawingLeads = {{
+    {"TO92CBE", "TO-92", "CBE", kFront, false, false},
+    {"TO92EBC", "TO-92", "EBC", kFront, false, false},
+    {"TO92ECB", "TO-92", "ECB", kFront, false, false},
+    {"TO92MOD", "TO-92MOD", "ECB", kFront, false, false},
+    {"TO18", "TO-18", "EBC", kBottom, false, true},
+    {"TO39", "TO-39", "EBC", kBottom, false, true},
+    {"TO126", "TO-126", "ECB", kFront, false, true},
+    {"TO220", "TO-220", "BCE", kFront, false, true},
+    {"TO220F", "TO-220F", "BCE", kFront, false, false},
+    {"TO3", "TO-3", "BE", kBottom, false, true},
+    {"TO3P", "TO-3P", "BCE", kFront, false, true},
+    {"TO247", "TO-247", "BCE", kFront, false, true},
+    {"TO264", "TO-264", "BCE", kFront, false, true},
+    {"TO3PF", "TO-3PF", "BCE", kFront, false, false},
+    {"SOT23", "SOT-23", "BEC", kTop, false, false},
+    {"SOT89", "SOT-89", "BCE", kTop, false, true},
+    {"KT13", "KT-13", "ECB", kFront, true, false},
+    // КТ-26 is the TO-92 outline, КТ-27 TO-126's, КТ-28 TO-220's and КТ-9
+    // TO-3's: the same bodies and lead spacing under Soviet names.
+    {"KT26", "TO-92", "CBE", kFront, true, false},
+    {"KT1-12", "KT-1-12", "EBC", kBottom, true, true},
+    {"KT27", "TO-126", "ECB", kFront, true, true},
+    {"KT28", "TO-220", "BCE", kFront, true, true},
+    {"KT9", "TO-3", "BE", kBottom, true, true},
+}};
+
+std::string Letter(char role, bool cyrillic) {
+  if (!cyrillic) return std::string(1, role);
+  switch (role) {
+    case 'E':
+      return Cp866("Э");
+    case 'B':
+      return Cp866("Б");
+    default:
+      return Cp866("К");
+  }
+}
+
+}  // namespace
+
+std::optional<DrawingLeads> FindDrawingLeads(std::string_view pictureName) {
+  const std::string key = FoldedText(pictureName);
+  for (const DrawingLeads& entry : kDrawingLeads) {
+    if (FoldedText(entry.drawing) == key) return entry;
+  }
+  return std::nullopt;
+}
+
+std::optional<DrawingLeads> RecordDrawingLeads(const TransistorRecord& record) {
+  const std::string name = PictureName(record);
+  if (name.empty()) return std::nullopt;
+  return FindDrawingLeads(name);
+}
+
+bool SameLeads(const DrawingLeads& a, const DrawingLeads& b) {
+  return a.family == b.family && a.leads == b.leads;
+}
+
+std::string LeadText(const DrawingLeads& leads) {
+  std::string text;
+  for (const char role : leads.leads) {
+    if (!text.empty()) text += ' ';
+    text += Letter(role, leads.cyrillic);
+  }
+  if (leads.leads.size() == 2) text += Cp866(", корпус ") + Letter('C', leads.cyrillic);
+  return text;
+}
+
+std::string LeadViewText(LeadView view) {
+  switch (view) {
+    case kFront:
+      return Cp866("вид спереди");
+    case kBottom:
+      return Cp866("вид снизу");
+    case kTop:
+      return Cp866("вид сверху");
+  }
+  return {};
+}
