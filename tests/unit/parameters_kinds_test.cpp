@@ -4,6 +4,7 @@
 
 #include "parameters/DeviceKind.h"
 #include "parameters/DrawingLeads.h"
+#include "parameters/PowerRating.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -57,6 +58,36 @@ TEST(DrawingLeads, LeadTextAndFamilies) {
   EXPECT_FALSE(SameLeads(*FindDrawingLeads("TO92CBE"), *FindDrawingLeads("TO92EBC")));
   EXPECT_FALSE(FindDrawingLeads("MYOWN").has_value());
   EXPECT_EQ(LeadViewText(to3->view), Cp866("вид снизу"));
+}
+
+TEST(PowerRating, EachFormOnItsBasis) {
+  struct Case {
+    std::string text;
+    PowerRatings ratings;
+  };
+  const Case cases[] = {
+      {"2 (Тк<=25°С: 40)", {.caseRating = 40, .freeAir = 2}},
+      {"40 (Та<=25°С: 2)", {.caseRating = 40, .freeAir = 2}},
+      {"65 (Тк<=25°С)", {.caseRating = 65}},
+      {"1.25 (Тк<=25°С: 12.5)", {.caseRating = 12.5, .freeAir = 1.25}},
+      {"0.625 (Tc=25°C: 1.5)", {.caseRating = 1.5, .freeAir = 0.625}},
+      {"40", {.unstated = 40}},
+      {"0.25 (Тпайки<=75°С)", {.caseRating = 0.25}},
+      {"1 (без теплоотвода)", {.freeAir = 1}},
+      {"(с теплоотводом 10)", {.caseRating = 10}},
+      {"3 (с теплоотводом 10)", {.caseRating = 10, .freeAir = 3}},
+      {"1 (с теплоотводом 50x50x2 мм: 8)", {.caseRating = 8, .freeAir = 1}},
+      {"30 (Трад<=50°С на радиаторе)", {.caseRating = 30}},
+      {"0.5 (при 25°С)", {.unstated = 0.5}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadPowerRatings(Cp866(c.text)), c.ratings) << c.text;
+  }
+  // The picture name is never a figure.
+  const TransistorRecord record =
+      MakeRecord({{87, "2 (Тк<=25°С: 40)" + std::string(32, ' ') + "TO220"}});
+  EXPECT_EQ(ReadPowerRatings(record), (PowerRatings{.caseRating = 40, .freeAir = 2}));
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "parameters/PowerRating.h"
+
+#include <array>
+#include <string>
+
+#include "catalogue/FieldLayout.h"
+#include "console/Cp866.h"
+#include "parameters/FieldNumber.h"
+#include "parameters/TextKey.h"
+
+namespace {
+
+enum class Basis { kNone, kCase, kFreeAir };
+
+struct BasisWord {
+  std::string_view word;  // UTF-8; compared folded, at the start of a word
+  Basis basis;
+  bool carriesFigure;  // the figure follows the word without a colon
+};
+// "Та" and "Ta" fold to one key, as do "Тк"/"Tk" and "Тс"/"Tc".
+constexpr std::array<BasisWord, 10> kBasisWords = {{
+    {"без теплоотвода", Basis::kFreeAir, false},
+    {"с теплоотводом", Basis::kCase, true},
+    {"на радиаторе", Basis::kCase, false},
+    {"Трад", Basis::kCase, false},
+    {"Тпайки", Basis::kCase, false},
+    {"Tcase", Basis::kCase, false},
+    {"Tamb", Basis::kFreeAir, false},
+    {"Тк", Basis::kCase, false},
+    {"Tc", Basis::kCase, false},
+    {"Та", Basis::kFreeAir, false},
+}};
+
+bool IsLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'a' && byte <= 'z') || byte >= 0x80;
+}
+
+struct Label {
+  Basis basis = Basis::kNone;
+  std::size_t end = 0;  // just after the word, in the folded text
+  bool carriesFigure = false;
+};
+
+// The first basis word of a folded text that stands as a word of its own
+// (so "Та" is not found inside "Тапайки" and the like).
+Label FindLabel(const std::string& folded) {
+  Label best;
+  std::size_t bestAt = std::string::npos;
+  for (const BasisWord& w : kBasisWords) {
+    const std::string key = FoldedText(Cp866(w.word));
+    for (std::size_t at = folded.find(key); at != std::string::npos;
+         at = folded.find(key, at + 1)) {
+      const std::size_t end = at + key.size();
+      const bool starts = at == 0 || !IsLetter(folded[at - 1]);
+      const bool ends = end == folded.size() || !IsLetter(folded[end]);
+      if (starts && ends) {
+        if (at < bestAt) {
+          bestAt = at;
+          best = {w.basis, end, w.carriesFigure};
+        }
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+void Put(PowerRatings& out, Basis basis, double figure) {
+  switch (basis) {
+    case Basis::kCase:
+      out.caseRating = figure;
+      break;
+    case Basis::kFreeAir:
+      out.freeAir = figure;
+      break;
+    case Basis::kNone:
+      out.unstated = figure;
+      break;
+  }
+}
+
+Basis Other(Basis basis) {
+  if (basis == Basis::kCase) return Basis::kFreeAir;
+  if (basis == Basis::kFreeAir) return Basis::kCase;
+  return Basis::kNone;
+}
+
+}  // namespace
+
+PowerRatings ReadPowerRatings(std::string_view text) {
+  const std::size_t open = text.find('(');
+  const std::string_view head = text.substr(0, open);
+  std::string_view inside;
+  if (open != std::string_view::npos) {
+    inside = text.substr(open + 1);
+    inside = inside.substr(0, inside.find(')'));
+  }
+  const std::string folded = FoldedText(inside);
+  const Label label = FindLabel(folded);
+
+  // The figure the label names: after its colon, or after the word itself
+  // for the labels that carry one ("с теплоотводом 10").
+  std::optional<double> labelled;
+  if (const std::size_t colon = folded.find(':'); colon != std::string::npos) {
+    labelled = FirstNumber(std::string_view(folded).substr(colon + 1));
+  } else if (label.carriesFigure) {
+    labelled = FirstNumber(std::string_view(folded).substr(label.end));
+  }
+
+  PowerRatings out;
+  const std::optional<double> first = FirstNumber(head);
+  if (labelled && label.basis != Basis::kNone) {
+    Put(out, label.basis, *labelled);
+    if (first) Put(out, Other(label.basis), *first);
+  } else if (first) {
+    Put(out, label.basis, *first);
+  }
+  return out;
+}
+
+PowerRatings ReadPowerRatings(const TransistorRecord& record) {
+  std::string text = record.GetField(kPictureField);
+  if (text.size() > kPictureNameStart) text.resize(kPictureNameStart);
+  return ReadPowerRatings(text);
+}
