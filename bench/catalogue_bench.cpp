@@ -13,13 +13,14 @@
 #include "app/CommandLoop.h"
 #include "catalogue/WorkFile.h"
 #include "console/Console.h"
-#include "console/Cp866.h"
-#include "console/ScriptedTerminal.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "mainscreen/WorkFileScreens.h"
 #include "operations/SearchRecord.h"
 #include "state/ProgramState.h"
+#include "support/ScriptedTerminal.h"
+#include "text/Cp866.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void BM_SearchLastRecord(benchmark::State& bench) {
     bench.ResumeTiming();
     SearchRecord(p.state);
   }
-  if (p.state.selectedNumber() != 504) bench.SkipWithError("not found");
+  if (SelectedNumber(p.state) != 504) bench.SkipWithError("not found");
 }
 BENCHMARK(BM_SearchLastRecord)->Unit(benchmark::kMillisecond);
 

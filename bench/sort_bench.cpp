@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "console/Console.h"
-#include "console/Cp866.h"
-#include "console/ScriptedTerminal.h"
 #include "operations/SortRecords.h"
 #include "state/ProgramState.h"
+#include "support/ScriptedTerminal.h"
+#include "text/Cp866.h"
 
 namespace {
 

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "console/Console.h"
-#include "console/Cp866.h"
-#include "console/ScriptedTerminal.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "operations/SubstituteBox.h"
 #include "parameters/Substitutes.h"
 #include "state/ProgramState.h"
+#include "support/ScriptedTerminal.h"
+#include "text/Cp866.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 namespace {
 

@@ -12,11 +12,12 @@
 
 #include "app/CommandLoop.h"
 #include "console/Console.h"
-#include "console/Cp866.h"
-#include "console/ScriptedTerminal.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "state/ProgramState.h"
+#include "support/ScriptedTerminal.h"
+#include "text/Cp866.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

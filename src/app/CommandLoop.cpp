@@ -4,13 +4,14 @@
 #include "card/RecordCard.h"
 #include "card/RecordForm.h"
 #include "console/ColourRoles.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "mainscreen/WorkFileScreens.h"
 #include "operations/DeleteRecord.h"
 #include "operations/SearchRecord.h"
 #include "operations/SortRecords.h"
 #include "operations/SubstituteBox.h"
+#include "widgets/Box.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ bool RunMouse(ProgramState& state, const MouseEvent& mouse) {
 void CommandLoop(ProgramState& state) {
   for (;;) {
     const bool any = state.recordCount() > 0;
-    if (any) DrawListEntry(state, state.selectedNumber(), Attr(ColourRole::kHighlight));
+    if (any) DrawListEntry(state, SelectedNumber(state), Attr(ColourRole::kHighlight));
     const KeyWord key = state.console.ReadKeyWord();
-    if (any) DrawListEntry(state, state.selectedNumber(), Attr(ColourRole::kName));
+    if (any) DrawListEntry(state, SelectedNumber(state), Attr(ColourRole::kName));
     if (!RunCommand(state, key)) return;
   }
 }

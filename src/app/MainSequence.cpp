@@ -1,8 +1,9 @@
 #include "app/CommandLoop.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "mainscreen/WorkFileScreens.h"
 #include "splash/Splash.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 void RunMainSequence(ProgramState& state) {
   Console& con = state.console;

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "console/FileLookup.h"
+#include "files/FileLookup.h"
 #include "picture/PictureFile.h"
+#include "widgets/NameList.h"
 
 bool ShowPackagePicture(ProgramState& state) {
-  const std::string name = PictureName(state.selectedRecord()) + ".bin";
+  const std::string name = PictureName(SelectedRecord(state)) + ".bin";
   std::string path;
   if (!LocateFile(name, path)) return false;
   const IndexedImage image = LoadPictureFile(path, "ShowPackagePicture");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalogue/EmergencyCopy.h"
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 
 namespace {
 

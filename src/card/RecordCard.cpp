@@ -2,7 +2,8 @@
 
 #include "card/CardTemplate.h"
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
+#include "text/Cp866.h"
+#include "widgets/NameList.h"
 
 namespace {
 constexpr int kTitleRow = 1;
@@ -26,7 +27,7 @@ void DrawCardFrame(ProgramState& state, std::string_view title) {
 
 void ShowRecordCard(ProgramState& state, CardFrame frame) {
   if (frame == CardFrame::kDraw) DrawCardFrame(state, Cp866("  ТРАНЗИСТОР  "));
-  const TransistorRecord& record = state.selectedRecord();
+  const TransistorRecord& record = SelectedRecord(state);
   for (FieldNo n = 1; n <= kFieldCount; ++n) {
     state.console.WriteAt(record.GetField(n), Field(n).cardRow, Field(n).cardCol,
                           Attr(ColourRole::kValue));

@@ -6,9 +6,9 @@
 #include "card/FieldEditor.h"
 #include "card/RecordCard.h"
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
+#include "text/Cp866.h"
+#include "widgets/Box.h"
+#include "widgets/NameList.h"
 
 namespace {
 constexpr int kQuestionRow = 21;
@@ -25,7 +25,7 @@ TransistorRecord* StartNewRecord(ProgramState& state, FormMode mode) {
   DrawCardFrame(state, Cp866("НОВЫЙ  ТРАНЗИСТОР"));
   TransistorRecord& record = state.records.Append();
   if (isCopy) {
-    const TransistorRecord& source = state.selectedRecord();
+    const TransistorRecord& source = SelectedRecord(state);
     for (FieldNo n = 1; n <= kFieldCount; ++n) record.SetField(n, source.GetField(n));
     ShowRecordCard(state, CardFrame::kKeep);
   }
@@ -36,7 +36,7 @@ TransistorRecord* StartRecord(ProgramState& state, FormMode mode) {
   if (mode != FormMode::kEdit) return StartNewRecord(state, mode);
   if (state.recordCount() == 0) return nullptr;
   ShowRecordCard(state, CardFrame::kDraw);
-  return &state.selectedRecord();
+  return &SelectedRecord(state);
 }
 
 // Asks " Закончить ввод ?"; on No blanks the question again.

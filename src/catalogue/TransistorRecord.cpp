@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/TrimBlanks.h"
+#include "text/TrimBlanks.h"
 
 std::string TransistorRecord::GetField(FieldNo n) const {
   const FieldPlace& f = Field(n);

@@ -9,9 +9,9 @@
 
 #include "catalogue/WorkFileBytes.h"
 #include "catalogue/WorkFileWatch.h"
-#include "console/FileLookup.h"
-#include "console/FileOpen.h"
-#include "console/RuntimeError.h"
+#include "files/FileLookup.h"
+#include "files/FileOpen.h"
+#include "files/RuntimeError.h"
 
 namespace {
 

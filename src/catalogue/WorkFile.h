@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalogue/RecordTable.h"
-#include "console/FileReplace.h"
+#include "files/FileReplace.h"
 
 inline constexpr const char* kWorkFileName = "NPN.wrk";  // looked for at start-up
 inline constexpr const char* kSaveFileName = "npn.wrk";  // written in the current directory

@@ -3,30 +3,20 @@
 // saw of the file it saves to, and a lock that tells a second copy of the
 // program that a catalogue is already open.
 
-#include <sys/types.h>
-
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
-// What a file is and holds, as far as telling a changed file goes.
-struct FileIdentity {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  std::int64_t mtimeNs = 0;  // modification time, nanoseconds since the epoch
-  std::uint64_t hash = 0;    // of the content
+#include "catalogue/RecordTable.h"
+#include "files/FileIdentity.h"
 
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// Looks at the file at `path` now (a link is followed). A missing file, or one
-// that is not a regular file, gives `exists` false and zeros.
-FileIdentity IdentifyFile(const std::string& path);
-
-// True when the two paths name one file: the same path, or the same device
-// and inode (links followed).
-bool SameFile(const std::string& a, const std::string& b);
+// What IdentifyFile hashes of a file: twice the largest work file. A file
+// that large is told apart by its size and time already.
+inline constexpr std::size_t kMaxHashedBytes =
+    std::size_t{2} * RecordTable::kMaxRecords * kRecordSize;
+// The work file's identity: IdentifyFile with the work file's hash limit.
+inline FileIdentity IdentifyFile(const std::string& path) {
+  return IdentifyFile(path, kMaxHashedBytes);
+}
 
 // An advisory lock (flock) on a work file, held while the program runs; the
 // system drops it when the process ends, however it ends, so it never goes

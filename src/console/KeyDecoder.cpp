@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/Cp866.h"
-#include "console/Utf8.h"
+#include "text/Cp866.h"
+#include "text/Utf8.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "console/Screen.h"
 
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 Cell Screen::Get(int row, int col) const {
   if (!Inside(row, col)) return Cell{};

@@ -1,13 +1,13 @@
 #pragma once
 // What the console needs from a real or scripted terminal: show a finished
 // screen, queue keys as KeyWords (mouse events among them), wait without
-// spinning, sound a tone, show a picture. CursesTerminal is the real one, ScriptedTerminal the
-// tests' one.
+// spinning, sound a tone, show a picture. CursesTerminal is the real one;
+// the tests' ScriptedTerminal (tests/unit/support/) the scripted one.
 
-#include "console/IndexedImage.h"
 #include "console/KeyWord.h"
 #include "console/MouseEvent.h"
 #include "console/Screen.h"
+#include "picture/IndexedImage.h"
 
 struct CursorState {
   bool visible = false;

@@ -8,10 +8,10 @@
 #include "catalogue/WorkFile.h"
 #include "catalogue/WorkFileWatch.h"
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
-#include "console/FileLookup.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
+#include "files/FileLookup.h"
+#include "text/Cp866.h"
+#include "widgets/Box.h"
+#include "widgets/NameList.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "card/FieldEditor.h"
 #include "catalogue/FieldLayout.h"
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
-#include "console/TrimBlanks.h"
 #include "parameters/FieldNumber.h"
 #include "parameters/SubstituteText.h"
+#include "text/Cp866.h"
+#include "text/TrimBlanks.h"
+#include "widgets/LineEditor.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "operations/DeleteRecord.h"
 
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
+#include "text/Cp866.h"
+#include "widgets/Box.h"
+#include "widgets/NameList.h"
 
 void DeleteRecord(ProgramState& state) {
   if (state.recordCount() < 2) return;
@@ -15,7 +15,7 @@ void DeleteRecord(ProgramState& state) {
     return;
   }
   state.modified = true;
-  const int n = state.selectedNumber();
+  const int n = SelectedNumber(state);
   // The selection stays on its place, which the next record moves into;
   // only when the last record goes does it step back onto the new last one,
   // which may be on the page before.

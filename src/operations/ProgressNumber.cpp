@@ -1,7 +1,6 @@
 #include "operations/ProgressNumber.h"
 
 #include "console/ColourRoles.h"
-#include "mainscreen/MainScreen.h"
 
 void ShowProgressNumber(ProgramState& state, int n) {
   std::string text = std::to_string(n);

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
-#include "console/TrimBlanks.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "operations/ProgressNumber.h"
+#include "text/Cp866.h"
+#include "text/TrimBlanks.h"
+#include "widgets/Box.h"
+#include "widgets/NameList.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "operations/ProgressNumber.h"
 #include "operations/SortKey.h"
+#include "text/Cp866.h"
+#include "widgets/Box.h"
+#include "widgets/NameList.h"
 
 namespace {
 

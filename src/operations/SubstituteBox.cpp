@@ -8,12 +8,12 @@
 
 #include "catalogue/FieldLayout.h"
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "operations/BoundsForm.h"
 #include "parameters/SubstituteText.h"
 #include "parameters/Substitutes.h"
+#include "text/Cp866.h"
+#include "widgets/Box.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -205,8 +205,8 @@ int ChooseSubstitute(SubstituteView& view) {
 
 void ShowSubstitutes(ProgramState& state) {
   if (state.recordCount() == 0) return;
-  const TransistorRecord& record = state.selectedRecord();
-  SubstituteView view{state, state.selectedNumber(), BoundsOf(record), {}};
+  const TransistorRecord& record = SelectedRecord(state);
+  SubstituteView view{state, SelectedNumber(state), BoundsOf(record), {}};
   view.Select();
   OpenBox(state, kLeft, kTop, kRight, kBottom, Cp866("  Замена ") + TypeName(record) + "  ");
   DrawHints(state.console, false);

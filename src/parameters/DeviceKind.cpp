@@ -3,8 +3,8 @@
 #include <array>
 
 #include "catalogue/FieldLayout.h"
-#include "console/Cp866.h"
 #include "parameters/TextKey.h"
+#include "text/Cp866.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "console/Cp866.h"
 #include "parameters/TextKey.h"
+#include "text/Cp866.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "catalogue/FieldLayout.h"
-#include "console/Cp866.h"
 #include "parameters/FieldNumber.h"
 #include "parameters/TextKey.h"
+#include "text/Cp866.h"
 
 namespace {
 

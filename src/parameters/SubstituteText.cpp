@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "catalogue/FieldLayout.h"
-#include "console/Cp866.h"
-#include "console/TrimBlanks.h"
+#include "text/Cp866.h"
+#include "text/TrimBlanks.h"
 
 namespace {
 constexpr std::array<const char*, kFigureCount> kLabels = {"Uкэ", "Uкб", "Iк", "Pк", "h21э", "fгр"};

@@ -2,29 +2,9 @@
 
 #include <cstdint>
 
-#include "console/Cp866.h"
-#include "console/TrimBlanks.h"
+#include "text/TrimBlanks.h"
 
 namespace {
-
-// Small Cyrillic letters (code page 866) and the Latin letters they look like
-// as capitals: А/A В/B Е/E К/K М/M Н/H О/O Р/P С/C Т/T Х/X.
-struct LookAlike {
-  std::uint8_t cyrillic;
-  char latin;
-};
-constexpr LookAlike kLookAlikes[] = {
-    {0xA0, 'a'}, {0xA2, 'b'}, {0xA5, 'e'}, {0xAA, 'k'}, {0xAC, 'm'}, {0xAD, 'h'},
-    {0xAE, 'o'}, {0xE0, 'p'}, {0xE1, 'c'}, {0xE2, 't'}, {0xE5, 'x'},
-};
-
-char Fold(char c) {
-  const std::uint8_t small = cp866::FoldCase(static_cast<std::uint8_t>(c));
-  for (const LookAlike& pair : kLookAlikes) {
-    if (pair.cyrillic == small) return pair.latin;
-  }
-  return static_cast<char>(small);
-}
 
 bool IsBlank(char c) {
   return static_cast<std::uint8_t>(c) <= 0x20;
@@ -32,17 +12,10 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-std::string FoldedText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) out += Fold(c);
-  return out;
-}
-
 std::string NameKey(std::string_view typed) {
   std::string out;
   for (const char c : typed) {
-    if (!IsBlank(c)) out += Fold(c);
+    if (!IsBlank(c)) out += FoldedChar(c);
   }
   return out;
 }

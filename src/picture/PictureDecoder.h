@@ -20,7 +20,7 @@
 #include <optional>
 #include <span>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 inline constexpr int kPictureWidth = 640;
 inline constexpr int kPictureHeight = 350;

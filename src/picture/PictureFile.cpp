@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "console/FileOpen.h"
-#include "console/RuntimeError.h"
+#include "files/FileOpen.h"
+#include "files/RuntimeError.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 #include "picture/PictureDecoder.h"
 
 // The bytes of a file, read through a buffer of kBufferSize bytes. A failure

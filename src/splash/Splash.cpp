@@ -1,7 +1,7 @@
 #include "splash/Splash.h"
 
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 enum class ImageMethod { kSymbols, kSixels, kKitty, kIterm2 };
 

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "terminal/ChafaImage.h"
 #include "terminal/CursesHeader.h"
 #include "terminal/CursesSession.h"

@@ -10,7 +10,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "terminal/MonotonicClock.h"
 
 namespace {

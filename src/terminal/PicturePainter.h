@@ -3,7 +3,7 @@
 // the terminal behind curses' back, and takes it off again. A picture still
 // on show when the object goes is taken off.
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 #include "terminal/ChafaImage.h"
 #include "terminal/WindowSize.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/Cp866.h"
 #include "terminal/CursesHeader.h"
+#include "text/Cp866.h"
 
 namespace {
 

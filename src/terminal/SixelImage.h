@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 // The image scaled to width x height by taking the nearest source pixel.
 IndexedImage ScaleNearest(const IndexedImage& image, int width, int height);

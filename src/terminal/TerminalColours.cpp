@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 namespace {
 

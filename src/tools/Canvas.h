@@ -9,7 +9,7 @@
 #include <functional>
 #include <string_view>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 struct Point {
   double x = 0;

@@ -3,7 +3,8 @@
 // catalogue as CSV, in FieldNo order, as UTF-8: "name1", "name2", "code",
 // "package"; for each parameter row its card label and the cell ("Uкэгр,В
 // value1" ... "Uкэгр,В value3", "Uкэгр,В Uкэ,В" ... "Uкэгр,В Iб,А"); the six
-// limit labels ("Uкбmax,В" ... "Pкmax,Вт"). The labels are those of the card.
+// limit labels ("Uкбmax,В" ... "Pкmax,Вт"). The labels are those of catalogue/FieldLabels.h, which
+// the card shows.
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/Cp866.h"
-#include "console/Utf8.h"
+#include "text/Cp866.h"
+#include "text/Utf8.h"
 #include "tools/CatalogueColumns.h"
 #include "tools/CsvFormat.h"
 #include "tools/ToolErrors.h"

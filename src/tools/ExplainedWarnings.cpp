@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "console/Cp866.h"
 #include "parameters/TextKey.h"
+#include "text/Cp866.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/FileReplace.h"
+#include "files/FileReplace.h"
 #include "tools/ToolErrors.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/FileReplace.h"
+#include "files/FileReplace.h"
 
 // The most bytes npnwrk reads from one file: room for 504 records as CSV many
 // times over, and far beyond any picture or work file.

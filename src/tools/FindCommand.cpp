@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/Cp866.h"
 #include "parameters/SubstituteText.h"
 #include "parameters/Substitutes.h"
 #include "parameters/TextKey.h"
+#include "text/Cp866.h"
 #include "tools/CsvFormat.h"
 #include "tools/FileBytes.h"
 #include "tools/ToolErrors.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "catalogue/WorkFileBytes.h"
-#include "console/FileLookup.h"
+#include "files/FileLookup.h"
 #include "parameters/TextKey.h"
 #include "tools/CatalogueCsv.h"
 #include "tools/ExplainedWarnings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 // The shapes that the drawings know.
 enum class PackageOutline {

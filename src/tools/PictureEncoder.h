@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 // The picture file of an image whose pixels are black or one of the five
 // layer colours, with nothing but black outside the positions the layers

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "catalogue/FieldLayout.h"
-#include "console/Cp866.h"
 #include "parameters/FieldNumber.h"
 #include "parameters/TextKey.h"
+#include "text/Cp866.h"
 #include "tools/CatalogueColumns.h"
 #include "tools/PackageClasses.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 // A PNG image as EGA colour indices: each pixel becomes the nearest colour of
 // the EGA palette, after a transparent pixel is laid over black. A file that

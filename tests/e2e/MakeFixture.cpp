@@ -9,7 +9,7 @@
 
 #include "catalogue/RecordTable.h"
 #include "catalogue/WorkFile.h"
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {

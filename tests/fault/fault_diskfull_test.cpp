@@ -10,9 +10,9 @@
 #include "app/CommandLoop.h"
 #include "catalogue/WorkFile.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "mainscreen/WorkFileScreens.h"
 #include "support/TestSupport.h"
+#include "widgets/NameList.h"
 
 namespace {
 

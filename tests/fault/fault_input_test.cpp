@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "catalogue/WorkFile.h"
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "picture/PictureFile.h"
 #include "support/TestSupport.h"
 

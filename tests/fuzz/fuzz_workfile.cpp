@@ -10,7 +10,7 @@
 #include <string>
 
 #include "catalogue/WorkFile.h"
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "parameters/SubstituteText.h"
 #include "parameters/Substitutes.h"
 

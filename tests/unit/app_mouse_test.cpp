@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLoop.h"
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "support/TestSupport.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 namespace {
 

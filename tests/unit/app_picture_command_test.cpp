@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/CommandLoop.h"
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "picture/PictureDecoder.h"
 #include "support/TestSupport.h"
 

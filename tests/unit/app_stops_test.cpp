@@ -12,9 +12,10 @@
 #include "app/CommandLoop.h"
 #include "app/ProgramStops.h"
 #include "catalogue/WorkFileBytes.h"
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "picture/PictureDecoder.h"
 #include "support/TestSupport.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST(CommandDispatch, EachKeyRunsItsCommandWhereItsPreconditionHolds) {
     if (has("Действительно удалить")) return "delete";
     if (has("Сохранить данные ?")) return "exit";
     if (p.state.savedScreen) return "card";
-    if (p.state.selectedNumber() != 1) return "move";
+    if (SelectedNumber(p.state) != 1) return "move";
     return "nothing";
   };
   struct Row {

@@ -6,8 +6,9 @@
 
 #include "app/CommandLoop.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "parameters_fixture.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(SubstitutesCommand, EscThenNineOpensTheBoxAndEnterSelects) {
   });
   ASSERT_NE(box, frames.end());
   EXPECT_NE(box->RowText(5).find("КТ 315В"), std::string::npos) << box->RowText(5);
-  EXPECT_EQ(p.state.selectedNumber(), 3);
+  EXPECT_EQ(SelectedNumber(p.state), 3);
   EXPECT_EQ(p.Text(5, 4, 7), "КТ 315В");
   EXPECT_EQ(p.Attr(5, 4), 0x7E);
   EXPECT_EQ(p.Attr(3, 4), 0x1E);

@@ -6,8 +6,9 @@
 #include "app/CommandLoop.h"
 #include "catalogue/WorkFile.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "support/TestSupport.h"
+#include "widgets/Box.h"
+#include "widgets/NameList.h"
 
 namespace {
 

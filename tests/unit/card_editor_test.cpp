@@ -6,6 +6,7 @@
 
 #include "card/FieldEditor.h"
 #include "support/TestSupport.h"
+#include "widgets/LineEditor.h"
 
 namespace {
 

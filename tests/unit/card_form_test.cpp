@@ -6,8 +6,9 @@
 
 #include "card/RecordForm.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "support/TestSupport.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(EditRecord, NewRecordLeftAtOnce) {
   EXPECT_EQ(FieldText(p, 3, 2), "пусто");
   for (FieldNo n = 3; n <= kFieldCount; ++n) EXPECT_EQ(FieldText(p, 3, n), "") << n;
   EXPECT_TRUE(p.state.modified);
-  EXPECT_EQ(p.state.selectedNumber(), 1);
+  EXPECT_EQ(SelectedNumber(p.state), 1);
   // The card is gone and the list shows the new name.
   EXPECT_FALSE(p.state.savedScreen.has_value());
   EXPECT_EQ(p.Text(2, 32, 17), "═  ТРАНЗИСТОРЫ  ═");
@@ -127,7 +128,7 @@ TEST(EditRecord, DuplicateAppendsACopyAndKeepsTheSelection) {
   const TransistorRecord& copy = p.state.records.Record(4);
   for (FieldNo n = 1; n <= kFieldCount; ++n) EXPECT_EQ(copy.GetField(n), source.GetField(n)) << n;
   EXPECT_EQ(copy.image()[static_cast<std::size_t>(Field(2).offset) + 8], 0);
-  EXPECT_EQ(p.state.selectedNumber(), 2);
+  EXPECT_EQ(SelectedNumber(p.state), 2);
 }
 
 TEST(EditRecord, DuplicateLeftAtOnce) {

@@ -3,8 +3,8 @@
 
 #include "card/CardTemplate.h"
 #include "card/RecordCard.h"
-#include "mainscreen/MainScreen.h"
 #include "support/TestSupport.h"
+#include "widgets/Box.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "catalogue/EmergencyCopy.h"
 #include "catalogue/WorkFile.h"
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "support/TestSupport.h"
 
 namespace {

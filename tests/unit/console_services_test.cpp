@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "console/Console.h"
-#include "console/Cp866.h"
-#include "console/ScriptedTerminal.h"
-#include "console/TrimBlanks.h"
-#include "console/Utf8.h"
 #include "support/ScreenPrinter.h"
+#include "support/ScriptedTerminal.h"
+#include "text/Cp866.h"
+#include "text/TrimBlanks.h"
+#include "text/Utf8.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "operations/DeleteRecord.h"
 #include "operations_fixture.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(DeleteTest, RemovesTheSelectedRecordAndKeepsTheOthersInOrder) {
   for (const Case& c : cases) {
     OperationsProgram t;
     t.ShowNumbered(c.count, c.page, c.selRow);
-    const int gone = t.state.selectedNumber();
+    const int gone = SelectedNumber(t.state);
     t.terminal.AddKeys({keys::CharKey('Y')});
     DeleteRecord(t.state);
     EXPECT_EQ(t.Field2List(), NumbersWithout(c.count, gone)) << c.what;
@@ -43,7 +44,7 @@ TEST_F(DeleteTest, RemovesTheSelectedRecordAndKeepsTheOthersInOrder) {
     EXPECT_TRUE(t.state.modified) << c.what;
     EXPECT_EQ(t.Text(1, 73, 6), c.label) << c.what;
     // The page shows the records that now stand on it, the selected one too.
-    const std::string now = t.state.selectedRecord().GetField(2);
+    const std::string now = SelectedRecord(t.state).GetField(2);
     EXPECT_EQ(t.Entry(t.state.selRow), "N" + now + " " + now) << c.what;
   }
 }

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "support/TestSupport.h"
+#include "widgets/KeyBar.h"
+#include "widgets/NameList.h"
 
 // A program whose main window is drawn as the command loop finds it.
 struct OperationsProgram : TestProgram {

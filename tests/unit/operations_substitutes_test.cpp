@@ -8,6 +8,7 @@
 #include "operations/SubstituteBox.h"
 #include "operations_fixture.h"
 #include "parameters_fixture.h"
+#include "widgets/NameList.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(SubstituteBoxTest, EscRestoresTheScreenCellForCell) {
   terminal.AddKeys({keys::kDown, keys::kF4, keys::kEsc, keys::kPgDn, keys::kEsc});
   ShowSubstitutes(state);
   EXPECT_EQ(screen(), before);
-  EXPECT_EQ(state.selectedNumber(), 1);
+  EXPECT_EQ(SelectedNumber(state), 1);
   EXPECT_FALSE(terminal.shownCursor().visible);
   EXPECT_EQ(terminal.keysLeft(), 0u);
 }

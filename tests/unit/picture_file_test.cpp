@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "console/RuntimeError.h"
+#include "files/RuntimeError.h"
 #include "picture/PictureFile.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "console/ColourRoles.h"
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 #include "terminal/TerminalColours.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 #include "tools/CatalogueCsv.h"
 #include "tools/PackageDrawings.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 namespace {
 std::string Hex(std::uint8_t attr) {

@@ -13,11 +13,11 @@
 
 #include "catalogue/TransistorRecord.h"
 #include "console/Console.h"
-#include "console/Cp866.h"
 #include "console/KeyWord.h"
-#include "console/ScriptedTerminal.h"
 #include "state/ProgramState.h"
 #include "support/ScreenPrinter.h"
+#include "support/ScriptedTerminal.h"
+#include "text/Cp866.h"
 
 // A fresh program with an empty catalogue on a scripted terminal.
 struct TestProgram {

@@ -9,6 +9,14 @@
 #include "console/KeyWord.h"
 #include "state/ProgramState.h"
 
+// The list shows the names a page at a time, in three columns of 21.
+inline constexpr int kListRows = 21;
+inline constexpr int kListColumns = 3;
+inline constexpr int kNamesPerPage = kListRows * kListColumns;
+// Enough pages for a full table.
+inline constexpr int kPageCount = RecordTable::kMaxRecords / kNamesPerPage;
+static_assert(kPageCount * kNamesPerPage == RecordTable::kMaxRecords, "full pages only");
+
 // Where the entries stand: the first row, and the left column of each column.
 inline constexpr int kListTopRow = 3;
 inline constexpr std::array<int, kListColumns> kListColumnLeft = {4, 28, 54};
@@ -25,6 +33,15 @@ constexpr ListCell ListPosition(int s) {
           kListColumnLeft[static_cast<std::size_t>((s - 1) / kListRows)]};
 }
 
+// The number of the selected record, counted from the first page.
+inline int SelectedNumber(const ProgramState& state) {
+  return state.page * kNamesPerPage + state.selRow;
+}
+inline TransistorRecord& SelectedRecord(ProgramState& state) {
+  return state.records.Record(SelectedNumber(state));
+}
+// Makes columns 3-78, rows 3-23, the list area, the text window.
+void SelectListArea(ProgramState& state);
 // The record whose entry's place on the page shown holds the cell: its row,
 // from its column's left edge to the next column's (the list's right edge
 // for the last); nothing where no record stands.

@@ -1,4 +1,4 @@
-#include "console/FileLookup.h"
+#include "files/FileLookup.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 namespace {
 

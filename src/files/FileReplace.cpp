@@ -1,4 +1,4 @@
-#include "console/FileReplace.h"
+#include "files/FileReplace.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "console/FileOpen.h"
+#include "files/FileOpen.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "console/Cp866.h"
-#include "console/FileLookup.h"
+#include "files/FileLookup.h"
 #include "support/TestSupport.h"
+#include "text/Cp866.h"
 
 namespace {
 

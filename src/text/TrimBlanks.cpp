@@ -1,4 +1,4 @@
-#include "console/TrimBlanks.h"
+#include "text/TrimBlanks.h"
 
 #include <cstdint>
 

@@ -1,9 +1,8 @@
 // The arrow and page keys over catalogues of different sizes.
 #include <gtest/gtest.h>
 
-#include "mainscreen/MainScreen.h"
-#include "mainscreen/NameList.h"
 #include "support/TestSupport.h"
+#include "widgets/NameList.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 #include <array>
 #include <cstdlib>
 
-#include "console/Utf8.h"
+#include "text/Utf8.h"
 
 namespace cp866 {
 namespace {

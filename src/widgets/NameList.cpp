@@ -1,15 +1,19 @@
-#include "mainscreen/NameList.h"
+#include "widgets/NameList.h"
 
 #include <algorithm>
 #include <string>
 
 #include "console/ColourRoles.h"
-#include "console/Cp866.h"
+#include "text/Cp866.h"
 
 namespace {
 constexpr const char* pageLabels = "12345678";
 static_assert(std::char_traits<char>::length(pageLabels) == kPageCount, "a label per page");
 }  // namespace
+
+void SelectListArea(ProgramState& state) {
+  state.console.SetTextWindow(3, 3, 78, 23);
+}
 
 void DrawListEntry(ProgramState& state, int number, std::uint8_t attr) {
   const int s = number - state.page * kNamesPerPage;
@@ -62,13 +66,13 @@ void MoveSelection(ProgramState& state, KeyWord key) {
       if (selRow != 1) --selRow;
       break;
     case keys::kDown:
-      if (selRow != kNamesPerPage && state.selectedNumber() != count && count != 0) ++selRow;
+      if (selRow != kNamesPerPage && SelectedNumber(state) != count && count != 0) ++selRow;
       break;
     case keys::kLeft:
       if (selRow > kListRows) selRow -= kListRows;
       break;
     case keys::kRight:
-      if (selRow <= kNamesPerPage - kListRows && state.selectedNumber() + kListRows <= count &&
+      if (selRow <= kNamesPerPage - kListRows && SelectedNumber(state) + kListRows <= count &&
           count != 0) {
         selRow += kListRows;
       }

@@ -1,4 +1,4 @@
-#include "console/ScriptedTerminal.h"
+#include "support/ScriptedTerminal.h"
 
 void ScriptedTerminal::AddKeys(std::initializer_list<KeyWord> keys) {
   for (KeyWord key : keys) AddKeyAt(nowMs_, key);

@@ -1,0 +1,16 @@
+#pragma once
+// The boxes that open over the main window: a framed box with a shadow, the
+// small message box, and the restore that closes either.
+
+#include <string_view>
+
+#include "state/ProgramState.h"
+
+// Saves rows 1-24 and opens a light-grey box with a double frame from
+// (left, top) to (right, bottom) and a shadow two columns right and one row
+// down; its inside becomes the text window, cleared. `bottom` is at most 23.
+void OpenBox(ProgramState& state, int left, int top, int right, int bottom, std::string_view title);
+// The small message box: columns 20-60, rows 9-13 (text window rows 10-12).
+void OpenMessageBox(ProgramState& state);
+// Puts rows 1-24 back and makes the list area the text window again.
+void RestoreMainScreen(ProgramState& state);

@@ -1,0 +1,99 @@
+#include "widgets/LineEditor.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::uint8_t kEscChar = 27;
+constexpr std::uint8_t kEnterChar = 13;
+
+bool Allowed(std::uint8_t ch) {
+  return ch >= 0x20 && ch <= 0xFE;
+}
+
+// One field being edited: where it stands, its text and the cursor offset.
+struct FieldEdit {
+  Console& con;
+  int row;
+  int valueCol;
+  int width;
+  std::uint8_t attr;
+  std::string& value;
+  KeyWord enterKey;
+  int offset = 0;
+
+  // Only the field's own cells are drawn, whatever the value's length.
+  void Draw() { con.WriteAt(std::string_view(value).substr(0, Cells()), row, valueCol, attr); }
+  std::size_t Cells() const { return static_cast<std::size_t>(width); }
+  void PlaceCursor() { con.PlaceCursor(valueCol + offset, row); }
+
+  void Overwrite(std::uint8_t ch) {
+    value[static_cast<std::size_t>(offset)] = static_cast<char>(ch);
+    Draw();
+    ++offset;
+    PlaceCursor();
+  }
+
+  void Delete() {
+    value.erase(static_cast<std::size_t>(offset), 1);
+    value.push_back(' ');
+    Draw();
+  }
+
+  void Step(int delta) {
+    offset += delta;
+    PlaceCursor();
+  }
+};
+
+// Handles the scan code of an extended key; gives the exit key, or 0 to go on.
+KeyWord ExtendedKey(FieldEdit& edit, std::uint8_t scan) {
+  switch (scan) {
+    case keys::ScanCode(keys::kLeft):
+      if (edit.offset == 0) return keys::kLeft;
+      edit.Step(-1);
+      return 0;
+    case keys::ScanCode(keys::kRight):
+      if (edit.offset == edit.width - 1) return keys::kRight;
+      edit.Step(1);
+      return 0;
+    case keys::ScanCode(keys::kUp):
+      return keys::kUp;
+    case keys::ScanCode(keys::kDown):
+      return keys::kDown;
+    case keys::ScanCode(keys::kDel):
+      edit.Delete();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// Handles one character from ReadKeyChar; gives the exit key, or 0 to go on.
+KeyWord HandleChar(FieldEdit& edit, std::uint8_t ch) {
+  if (ch == kEscChar) return keys::kEsc;
+  if (ch == kEnterChar) return edit.enterKey;
+  if (ch == 0) return ExtendedKey(edit, edit.con.ReadKeyChar());
+  if (!Allowed(ch)) return 0;
+  edit.Overwrite(ch);
+  return edit.offset == edit.width ? keys::kRight : KeyWord{0};
+}
+
+}  // namespace
+
+KeyWord EditField(Console& con, std::string_view prompt, int row, int column, int width,
+                  std::uint8_t promptAttr, std::uint8_t valueAttr, std::string& value,
+                  KeyWord enterKey) {
+  con.ShowCursor();
+  width = std::clamp(width, 1, static_cast<int>(kMaxLineLength));
+  const int valueCol = column + static_cast<int>(prompt.size());
+  if (value.size() < static_cast<std::size_t>(width))
+    value.resize(static_cast<std::size_t>(width), ' ');
+  FieldEdit edit{con, row, valueCol, width, valueAttr, value, enterKey};
+  con.WriteAt(prompt, row, column, promptAttr);
+  edit.Draw();
+  edit.PlaceCursor();
+  for (;;) {
+    const KeyWord exitKey = HandleChar(edit, con.ReadKeyChar());
+    if (exitKey != 0) return exitKey;
+  }
+}

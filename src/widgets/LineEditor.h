@@ -1,0 +1,26 @@
+#pragma once
+// The single-line overwrite editor of one text field, used by the record
+// card and the substitutes' bounds form.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/Console.h"
+#include "console/KeyWord.h"
+
+// The longest value a field holds: a short string's.
+inline constexpr std::size_t kMaxLineLength = 255;
+
+// Edits `value` in place in a field of `width` cells (1 ... 255) at (row,
+// column + length of prompt), after writing `prompt` at (row, column). The
+// value is first filled with spaces up to the width; typing overwrites, Del
+// pulls the rest of the value one cell left. Returns the key that left the
+// field: Esc 0x011B, Up 0x4800, Down 0x5000, Left 0x4B00 (Left on the first
+// cell) or Right 0x4D00 (Enter, Right on the last cell, a character typed into
+// the last cell). Whatever was typed stays in `value`. A form whose Enter
+// means "done" rather than "next field" passes the key Enter is to give.
+KeyWord EditField(Console& con, std::string_view prompt, int row, int column, int width,
+                  std::uint8_t promptAttr, std::uint8_t valueAttr, std::string& value,
+                  KeyWord enterKey = keys::kRight);
