@@ -9,28 +9,39 @@
 namespace {
 // The frame; the labels of catalogue/FieldLabels.h are written into it.
 constexpr std::array<std::string_view, kCardTemplateLines> cardLines = {
-    "╔               ╒═════════════╦════════╤═════════╤══════════╤═══════╗",
-    "║               │Корпус       ║        │         │          │       ║",
-    "╠════════╦══════╪══════╤══════╬════════╪═════════╪══════════╪═══════╣",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢",
-    "║        ╟─                                                         ╢",
-    "║        ╟─                                                         ╢",
-    "║        ╟─                                                         ╢",
-    "║        ╟─                                                         ╢",
-    "║        ╟─                                                         ╢",
-    "║        ╟─                                                         ╢",
-    "╚════════╩══════════════════════════════════════════════════════════╝",
+    "╔               ╒═════════════╦════════╤═════════╤══════════╤═══════╗"_cp866,
+    "║               │Корпус       ║        │         │          │       ║"_cp866,
+    "╠════════╦══════╪══════╤══════╬════════╪═════════╪══════════╪═══════╣"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟      ┼      ┼      ╫        ┼         ┼          ┼       ╢"_cp866,
+    "║        ╟─                                                         ╢"_cp866,
+    "║        ╟─                                                         ╢"_cp866,
+    "║        ╟─                                                         ╢"_cp866,
+    "║        ╟─                                                         ╢"_cp866,
+    "║        ╟─                                                         ╢"_cp866,
+    "║        ╟─                                                         ╢"_cp866,
+    "╚════════╩══════════════════════════════════════════════════════════╝"_cp866,
 };
+
+// The labels are kept as UTF-8 for the CSV columns too; each must have its
+// code page 866 form for the card.
+constexpr bool AllEncodable(auto const& texts) {
+  for (const std::string_view text : texts) {
+    if (!cp866::Encodable(text)) return false;
+  }
+  return true;
+}
+static_assert(AllEncodable(kParameterLabels) && AllEncodable(kConditionHeadings) &&
+              AllEncodable(kLimitLabels));
 
 constexpr int kHeadingRow = 3;  // the card row of the condition headings
 constexpr int kLabelCol = kCardLeft + 1;
@@ -47,7 +58,7 @@ void Put(std::array<std::string, kCardTemplateLines>& lines, int row, int col,
 
 std::array<std::string, kCardTemplateLines> CardTemplate() {
   std::array<std::string, kCardTemplateLines> lines;
-  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = Cp866(cardLines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = cardLines[i];
   for (int k = 1; k <= kParameterRows; ++k) {
     Put(lines, Field(ParameterRow(k)).cardRow, kLabelCol,
         kParameterLabels[static_cast<std::size_t>(k - 1)]);

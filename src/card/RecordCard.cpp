@@ -26,7 +26,7 @@ void DrawCardFrame(ProgramState& state, std::string_view title) {
 }
 
 void ShowRecordCard(ProgramState& state, CardFrame frame) {
-  if (frame == CardFrame::kDraw) DrawCardFrame(state, Cp866("  ТРАНЗИСТОР  "));
+  if (frame == CardFrame::kDraw) DrawCardFrame(state, "  ТРАНЗИСТОР  "_cp866);
   const TransistorRecord& record = SelectedRecord(state);
   for (FieldNo n = 1; n <= kFieldCount; ++n) {
     state.console.WriteAt(record.GetField(n), Field(n).cardRow, Field(n).cardCol,

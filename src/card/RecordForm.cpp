@@ -22,7 +22,7 @@ TransistorRecord* StartNewRecord(ProgramState& state, FormMode mode) {
   const bool isCopy = mode == FormMode::kDuplicate;
   if (state.recordCount() >= RecordTable::kMaxRecords) return nullptr;
   if (isCopy && state.recordCount() == 0) return nullptr;
-  DrawCardFrame(state, Cp866("НОВЫЙ  ТРАНЗИСТОР"));
+  DrawCardFrame(state, "НОВЫЙ  ТРАНЗИСТОР"_cp866);
   TransistorRecord& record = state.records.Append();
   if (isCopy) {
     const TransistorRecord& source = SelectedRecord(state);
@@ -41,7 +41,7 @@ TransistorRecord* StartRecord(ProgramState& state, FormMode mode) {
 
 // Asks " Закончить ввод ?"; on No blanks the question again.
 bool AskFinish(Console& con) {
-  if (con.AskYesNo(Cp866(" Закончить ввод ?"), kQuestionRow, kQuestionCol, Attr(ColourRole::kPlain),
+  if (con.AskYesNo(" Закончить ввод ?"_cp866, kQuestionRow, kQuestionCol, Attr(ColourRole::kPlain),
                    'Y')) {
     return true;
   }
@@ -79,14 +79,14 @@ void EditFields(Console& con, TransistorRecord& record) {
 void FillEmptyName(TransistorRecord& record) {
   const std::string name = record.GetField(kNameField);
   const std::string blanks(static_cast<std::size_t>(Field(kNameField).capacity), ' ');
-  if (name.empty() || name == blanks) record.SetField(kNameField, Cp866("пусто"));
+  if (name.empty() || name == blanks) record.SetField(kNameField, "пусто"_cp866);
 }
 }  // namespace
 
 void EditRecord(ProgramState& state, FormMode mode) {
   TransistorRecord* record = StartRecord(state, mode);
   if (!record) return;
-  state.console.WriteAt(Cp866("Esc - выход"), 22, 36, Attr(ColourRole::kPanel));
+  state.console.WriteAt("Esc - выход"_cp866, 22, 36, Attr(ColourRole::kPanel));
   state.modified = true;
   EditFields(state.console, *record);
   FillEmptyName(*record);

@@ -23,43 +23,43 @@ std::string SaveFailureReason(const SaveResult& result) {
   if (result.step == "check") {
     switch (result.error) {
       case EISDIR:
-        return Cp866("npn.wrk - это каталог");
+        return "npn.wrk - это каталог"_cp866;
       case kDanglingLink:
-        return Cp866("npn.wrk - ссылка в никуда");
+        return "npn.wrk - ссылка в никуда"_cp866;
       default:
-        return Cp866("npn.wrk - не обычный файл");
+        return "npn.wrk - не обычный файл"_cp866;
     }
   }
   switch (result.error) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-      return Cp866("диск переполнен");
+      return "диск переполнен"_cp866;
     case EACCES:
     case EPERM:
-      return Cp866("нет права записи");
+      return "нет права записи"_cp866;
     case EROFS:
-      return Cp866("диск только для чтения");
+      return "диск только для чтения"_cp866;
     case EISDIR:
-      return Cp866("npn.wrk - это каталог");
+      return "npn.wrk - это каталог"_cp866;
     case EIO:
-      return Cp866("ошибка ввода-вывода");
+      return "ошибка ввода-вывода"_cp866;
     case ENOENT:
-      return Cp866("текущий каталог удалён");
+      return "текущий каталог удалён"_cp866;
     default:
-      return Cp866("ошибка ") + std::to_string(result.error);
+      return "ошибка "_cp866 + std::to_string(result.error);
   }
 }
 
 void WaitForKey(Console& con, int row) {
-  con.WriteAt(Cp866("Нажмите любую клавишу"), row, kBoxTextCol, Attr(ColourRole::kPanel));
+  con.WriteAt("Нажмите любую клавишу"_cp866, row, kBoxTextCol, Attr(ColourRole::kPanel));
   con.ReadKeyWord();
 }
 
 void ShowSaveFailure(ProgramState& state, const SaveResult& result) {
   Console& con = state.console;
   con.ClearTextWindow();
-  con.WriteAt(Cp866("Данные НЕ сохранены:"), 10, kBoxTextCol, Attr(ColourRole::kPanel));
+  con.WriteAt("Данные НЕ сохранены:"_cp866, 10, kBoxTextCol, Attr(ColourRole::kPanel));
   con.WriteAt(SaveFailureReason(result), 11, kBoxTextCol, Attr(ColourRole::kPanel));
   WaitForKey(con, 12);
 }
@@ -99,20 +99,19 @@ std::vector<std::pair<std::string, std::string>> LoadNotes(const std::string& pa
     const auto slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash ? slash : 1);
     if (const std::size_t choices = WorkFilesIn(dir).size(); choices > 1) {
-      notes.emplace_back(
-          Cp866("Прочитан файл (из ") + std::to_string(choices) + Cp866(" похожих):"),
-          ShownName(path));
+      notes.emplace_back("Прочитан файл (из "_cp866 + std::to_string(choices) + " похожих):"_cp866,
+                         ShownName(path));
     }
     if (result == OpenResult::kLoadedReadOnly && SameFile(workFile.savePath, path)) {
-      notes.emplace_back(Cp866("Файл только для чтения:"), ShownName(path));
+      notes.emplace_back("Файл только для чтения:"_cp866, ShownName(path));
     }
   }
   if (!locked) {
-    notes.emplace_back(Cp866("Каталог уже открыт другой"), Cp866("копией программы."));
+    notes.emplace_back("Каталог уже открыт другой"_cp866, "копией программы."_cp866);
   }
   const std::string copy =
       NewerEmergencyCopy(result == OpenResult::kNotOpened ? "" : path, EmergencyCopyPlaces(path));
-  if (!copy.empty()) notes.emplace_back(Cp866("Есть аварийная копия новее:"), ShownName(copy));
+  if (!copy.empty()) notes.emplace_back("Есть аварийная копия новее:"_cp866, ShownName(copy));
   return notes;
 }
 
@@ -121,8 +120,8 @@ std::vector<std::pair<std::string, std::string>> LoadNotes(const std::string& pa
 bool MayReplaceChangedFile(ProgramState& state) {
   Console& con = state.console;
   con.ClearTextWindow();
-  con.WriteAt(Cp866("Файл изменён другой программой."), 10, kBoxTextCol, Attr(ColourRole::kPanel));
-  const bool yes = con.AskYesNo(Cp866("Записать?"), 11, kBoxTextCol, Attr(ColourRole::kPanel), 'Y');
+  con.WriteAt("Файл изменён другой программой."_cp866, 10, kBoxTextCol, Attr(ColourRole::kPanel));
+  const bool yes = con.AskYesNo("Записать?"_cp866, 11, kBoxTextCol, Attr(ColourRole::kPanel), 'Y');
   con.ClearTextWindow();
   return yes;
 }
@@ -144,7 +143,7 @@ void LoadWorkFile(ProgramState& state) {
   const OpenResult result = ReadWorkFile(path, state.records, [&] {
     OpenMessageBox(state);
     boxOpen = true;
-    state.console.WriteAt(Cp866("Чтение данных..."), 11, 33, Attr(ColourRole::kPanel));
+    state.console.WriteAt("Чтение данных..."_cp866, 11, 33, Attr(ColourRole::kPanel));
   });
   WorkFileState& workFile = state.workFile;
   workFile.loadedPath = result == OpenResult::kNotOpened ? "" : path;
@@ -170,7 +169,7 @@ bool SaveWorkFile(ProgramState& state) {
     RestoreMainScreen(state);
     return false;
   }
-  state.console.WriteAt(Cp866("Запись..."), 11, 36, Attr(ColourRole::kPanel));
+  state.console.WriteAt("Запись..."_cp866, 11, 36, Attr(ColourRole::kPanel));
   const SaveResult result = WriteWorkFile(workFile.savePath, state.records);
   if (result.ok) {
     state.modified = false;
@@ -187,7 +186,7 @@ bool AskSaveAtExit(ProgramState& state) {
   if (!state.modified) return true;
   OpenMessageBox(state);
   const bool yes =
-      state.console.AskYesNo(Cp866("Сохранить данные ?"), 11, 27, Attr(ColourRole::kPanel), 'Y');
+      state.console.AskYesNo("Сохранить данные ?"_cp866, 11, 27, Attr(ColourRole::kPanel), 'Y');
   if (!yes) return true;
   // The save opens its own box over this one and takes the one saved-screen
   // slot; keep the main screen aside so a failed save can go back to it.

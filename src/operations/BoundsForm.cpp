@@ -20,19 +20,19 @@ constexpr std::size_t kFields = kFigureCount + 1;
 constexpr std::size_t kPackage = kFigureCount;  // the last field
 
 constexpr std::size_t kPromptLength = 21;
-constexpr std::array<const char*, kFields> kLabels = {
-    "Uкэmax, В   не менее",
-    "Uкбmax, В   не менее",
-    "Iкmax, А    не менее",
-    "Pкmax, Вт   не менее",
-    "h21э        не менее",
-    "fгр, МГц    не менее",
-    "Корпус",
+constexpr std::array<std::string_view, kFields> kLabels = {
+    "Uкэmax, В   не менее"_cp866,
+    "Uкбmax, В   не менее"_cp866,
+    "Iкmax, А    не менее"_cp866,
+    "Pкmax, Вт   не менее"_cp866,
+    "h21э        не менее"_cp866,
+    "fгр, МГц    не менее"_cp866,
+    "Корпус"_cp866,
 };
 
 // The label of a field, padded so that every value starts in one column.
 std::string Prompt(std::size_t field) {
-  std::string prompt = Cp866(kLabels[field]);
+  std::string prompt(kLabels[field]);
   prompt.resize(kPromptLength, ' ');
   return prompt;
 }
@@ -46,7 +46,7 @@ int WidthOf(std::size_t field) {
 
 void DrawForm(Console& con, const std::array<std::string, kFields>& texts) {
   con.ClearTextWindow();
-  con.WriteAt(Cp866("Границы отбора; пустое поле - без границы"), 5, 16, Attr(ColourRole::kPanel));
+  con.WriteAt("Границы отбора; пустое поле - без границы"_cp866, 5, 16, Attr(ColourRole::kPanel));
   for (std::size_t i = 0; i < kFields; ++i) {
     const std::string label = Prompt(i);
     con.WriteAt(label, RowOf(i), kLabelCol, Attr(ColourRole::kPanel));

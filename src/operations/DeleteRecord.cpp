@@ -8,7 +8,7 @@
 void DeleteRecord(ProgramState& state) {
   if (state.recordCount() < 2) return;
   OpenMessageBox(state);
-  if (!state.console.AskYesNo(Cp866("Действительно удалить "), 11, 27, Attr(ColourRole::kPanel),
+  if (!state.console.AskYesNo("Действительно удалить "_cp866, 11, 27, Attr(ColourRole::kPanel),
                               'Y')) {
     RestoreMainScreen(state);
     RedrawPage(state);

@@ -26,13 +26,13 @@ int FindFirstMatch(ProgramState& state, std::string_view text) {
 // stays queued for the command loop.
 void SearchFor(ProgramState& state, std::string_view typed) {
   Console& con = state.console;
-  con.WriteAt(Cp866("     Поиск..."), 11, 33, Attr(ColourRole::kPanel));
+  con.WriteAt("     Поиск..."_cp866, 11, 33, Attr(ColourRole::kPanel));
   const int found = FindFirstMatch(state, TrimBlanks(typed));
   if (found != 0) {
     SelectRecord(state, found);
     return;
   }
-  con.WriteAt(Cp866(" Не найден "), 11, 32, Attr(ColourRole::kPanel));
+  con.WriteAt(" Не найден "_cp866, 11, 32, Attr(ColourRole::kPanel));
   con.WaitKeyPressed();
 }
 
@@ -44,7 +44,7 @@ void SearchRecord(ProgramState& state) {
   std::string typed;
   // After Esc the box just closes: no search, no notice, no wait.
   const bool escaped =
-      state.console.AskLine(Cp866("Транзистор "), 10, 29, 10, Attr(ColourRole::kPanel),
+      state.console.AskLine("Транзистор "_cp866, 10, 29, 10, Attr(ColourRole::kPanel),
                             Attr(ColourRole::kValue), Attr(ColourRole::kControlChar), typed);
   if (!escaped) {
     SearchFor(state, typed);

@@ -41,7 +41,7 @@ void SortRecords(ProgramState& state) {
   if (state.recordCount() < 2) return;
   state.modified = true;
   OpenMessageBox(state);
-  state.console.WriteAt(Cp866("Сортировка..."), 11, 33, Attr(ColourRole::kPanel));
+  state.console.WriteAt("Сортировка..."_cp866, 11, 33, Attr(ColourRole::kPanel));
   std::vector<SortKey> keys;
   keys.reserve(static_cast<std::size_t>(state.recordCount()));
   for (int n = 1; n <= state.recordCount(); ++n) keys.push_back(KeyOf(state.records.Record(n)));

@@ -74,11 +74,12 @@ void PutRight(std::string& line, std::size_t at, const std::string& text, std::s
 
 std::string HeadingLine() {
   std::string line(kInsideWidth, ' ');
-  Put(line, kNameAt, Cp866("Тип"), kNameWidth);
-  Put(line, kPackageAt, Cp866("Корпус"), kPackageWidth);
-  const char* headings[] = {"Uкэ,В", "Iк,А", "Pк,Вт", "h21э", "fгр,МГц"};
+  Put(line, kNameAt, "Тип"_cp866, kNameWidth);
+  Put(line, kPackageAt, "Корпус"_cp866, kPackageWidth);
+  constexpr std::array<std::string_view, 5> headings = {"Uкэ,В"_cp866, "Iк,А"_cp866, "Pк,Вт"_cp866,
+                                                        "h21э"_cp866, "fгр,МГц"_cp866};
   for (std::size_t i = 0; i < kShownFigures.size(); ++i) {
-    PutRight(line, kFiguresAt + i * kFigureWidth, Cp866(headings[i]), kFigureWidth);
+    PutRight(line, kFiguresAt + i * kFigureWidth, std::string(headings[i]), kFigureWidth);
   }
   return line;
 }
@@ -122,9 +123,9 @@ void DrawView(SubstituteView& view) {
     con.WriteAt(line, kFirstListRow + r, kInsideCol, lit ? Attr(ColourRole::kValue) : panel);
   }
   if (view.rows.empty()) {
-    const std::string none =
-        Cp866(view.NothingToCompare() ? "Нет параметров для сравнения; F4 - границы"
-                                      : "Замены в каталоге нет");
+    const std::string_view none = view.NothingToCompare()
+                                      ? "Нет параметров для сравнения; F4 - границы"_cp866
+                                      : "Замены в каталоге нет"_cp866;
     con.WriteAt(none, kEmptyRow, kInsideCol + (kInsideWidth - static_cast<int>(none.size())) / 2,
                 panel);
   }
@@ -151,8 +152,8 @@ KeyWord ReadBoxKey(Console& con) {
 
 // The keys of the list, or of the bounds form, in the bottom frame line.
 void DrawHints(Console& con, bool form) {
-  std::string hint = Cp866(form ? " Enter - отобрать   Esc - назад   стрелки - поле "
-                                : " Enter - выбор   F4 - границы   Esc - выход ");
+  std::string hint(form ? " Enter - отобрать   Esc - назад   стрелки - поле "_cp866
+                        : " Enter - выбор   F4 - границы   Esc - выход "_cp866);
   hint.resize(kHintWidth, kFrameLine);
   con.WriteAt(hint, kBottom, kLeft + 3, Attr(ColourRole::kPanel));
 }
@@ -208,7 +209,7 @@ void ShowSubstitutes(ProgramState& state) {
   const TransistorRecord& record = SelectedRecord(state);
   SubstituteView view{state, SelectedNumber(state), BoundsOf(record), {}};
   view.Select();
-  OpenBox(state, kLeft, kTop, kRight, kBottom, Cp866("  Замена ") + TypeName(record) + "  ");
+  OpenBox(state, kLeft, kTop, kRight, kBottom, "  Замена "_cp866 + TypeName(record) + "  ");
   DrawHints(state.console, false);
   const int chosen = ChooseSubstitute(view);
   RestoreMainScreen(state);

@@ -10,13 +10,13 @@ namespace {
 
 struct KindWords {
   DeviceKind kind;
-  std::string_view russian;  // UTF-8, as the sample writes it
+  std::string_view russian;  // code page 866
   std::string_view latin;
 };
 constexpr std::array<KindWords, 3> kKindWords = {{
-    {DeviceKind::kDarlington, "составной", "Darlington"},
-    {DeviceKind::kDamper, "демпфер", "damper"},
-    {DeviceKind::kResistors, "резисторы", "resistors"},
+    {DeviceKind::kDarlington, "составной"_cp866, "Darlington"},
+    {DeviceKind::kDamper, "демпфер"_cp866, "damper"},
+    {DeviceKind::kResistors, "резисторы"_cp866, "resistors"},
 }};
 
 std::string Bracketed(std::string_view word) {
@@ -44,7 +44,7 @@ DeviceKinds DeviceKindsInText(std::string_view text) {
   DeviceKinds kinds;
   for (const KindWords& words : kKindWords) {
     for (const std::string& mark :
-         {FoldedText(Cp866(Bracketed(words.russian))), FoldedText(Bracketed(words.latin))}) {
+         {FoldedText(Bracketed(words.russian)), FoldedText(Bracketed(words.latin))}) {
       if (folded.find(mark) != std::string::npos) Set(kinds, words.kind);
     }
   }
@@ -67,7 +67,7 @@ DeviceKinds ReadDeviceKinds(const TransistorRecord& record) {
 
 std::string DeviceKindMark(DeviceKind kind) {
   for (const KindWords& words : kKindWords) {
-    if (words.kind == kind) return Cp866(Bracketed(words.russian));
+    if (words.kind == kind) return Bracketed(words.russian);
   }
   return {};
 }

@@ -42,11 +42,11 @@ std::string Letter(char role, bool cyrillic) {
   if (!cyrillic) return std::string(1, role);
   switch (role) {
     case 'E':
-      return Cp866("Э");
+      return "Э"_cp866;
     case 'B':
-      return Cp866("Б");
+      return "Б"_cp866;
     default:
-      return Cp866("К");
+      return "К"_cp866;
   }
 }
 
@@ -76,18 +76,18 @@ std::string LeadText(const DrawingLeads& leads) {
     if (!text.empty()) text += ' ';
     text += Letter(role, leads.cyrillic);
   }
-  if (leads.leads.size() == 2) text += Cp866(", корпус ") + Letter('C', leads.cyrillic);
+  if (leads.leads.size() == 2) text += ", корпус "_cp866 + Letter('C', leads.cyrillic);
   return text;
 }
 
 std::string LeadViewText(LeadView view) {
   switch (view) {
     case kFront:
-      return Cp866("вид спереди");
+      return "вид спереди"_cp866;
     case kBottom:
-      return Cp866("вид снизу");
+      return "вид снизу"_cp866;
     case kTop:
-      return Cp866("вид сверху");
+      return "вид сверху"_cp866;
   }
   return {};
 }

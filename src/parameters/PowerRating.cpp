@@ -13,22 +13,22 @@ namespace {
 enum class Basis { kNone, kCase, kFreeAir };
 
 struct BasisWord {
-  std::string_view word;  // UTF-8; compared folded, at the start of a word
+  std::string_view word;  // code page 866; compared folded, at the start of a word
   Basis basis;
   bool carriesFigure;  // the figure follows the word without a colon
 };
 // "Та" and "Ta" fold to one key, as do "Тк"/"Tk" and "Тс"/"Tc".
 constexpr std::array<BasisWord, 10> kBasisWords = {{
-    {"без теплоотвода", Basis::kFreeAir, false},
-    {"с теплоотводом", Basis::kCase, true},
-    {"на радиаторе", Basis::kCase, false},
-    {"Трад", Basis::kCase, false},
-    {"Тпайки", Basis::kCase, false},
-    {"Tcase", Basis::kCase, false},
-    {"Tamb", Basis::kFreeAir, false},
-    {"Тк", Basis::kCase, false},
-    {"Tc", Basis::kCase, false},
-    {"Та", Basis::kFreeAir, false},
+    {"без теплоотвода"_cp866, Basis::kFreeAir, false},
+    {"с теплоотводом"_cp866, Basis::kCase, true},
+    {"на радиаторе"_cp866, Basis::kCase, false},
+    {"Трад"_cp866, Basis::kCase, false},
+    {"Тпайки"_cp866, Basis::kCase, false},
+    {"Tcase"_cp866, Basis::kCase, false},
+    {"Tamb"_cp866, Basis::kFreeAir, false},
+    {"Тк"_cp866, Basis::kCase, false},
+    {"Tc"_cp866, Basis::kCase, false},
+    {"Та"_cp866, Basis::kFreeAir, false},
 }};
 
 bool IsLetter(char c) {
@@ -48,7 +48,7 @@ Label FindLabel(const std::string& folded) {
   Label best;
   std::size_t bestAt = std::string::npos;
   for (const BasisWord& w : kBasisWords) {
-    const std::string key = FoldedText(Cp866(w.word));
+    const std::string key = FoldedText(w.word);
     for (std::size_t at = folded.find(key); at != std::string::npos;
          at = folded.find(key, at + 1)) {
       const std::size_t end = at + key.size();

@@ -8,7 +8,8 @@
 #include "text/TrimBlanks.h"
 
 namespace {
-constexpr std::array<const char*, kFigureCount> kLabels = {"Uкэ", "Uкб", "Iк", "Pк", "h21э", "fгр"};
+constexpr std::array<std::string_view, kFigureCount> kLabels = {
+    "Uкэ"_cp866, "Uкб"_cp866, "Iк"_cp866, "Pк"_cp866, "h21э"_cp866, "fгр"_cp866};
 constexpr char kDropInMark = '\xFE';       // ■
 constexpr char kSamePackageMark = '\xF9';  // ∙
 constexpr std::string_view kCut = "...";
@@ -25,7 +26,7 @@ std::string FigureText(std::optional<double> figure) {
 }
 
 std::string BoundLabel(Figure which) {
-  return Cp866(kLabels[static_cast<std::size_t>(which)]);
+  return std::string(kLabels[static_cast<std::size_t>(which)]);
 }
 
 std::string BoundsLine(const Bounds& bounds, std::size_t width) {
@@ -35,7 +36,7 @@ std::string BoundsLine(const Bounds& bounds, std::size_t width) {
       items.push_back(BoundLabel(Figure(i)) + ">=" + FigureText(bounds.least[i]));
   }
   const std::string package = TrimBlanks(bounds.package);
-  if (!package.empty()) items.push_back(Cp866("корпус ") + package);
+  if (!package.empty()) items.push_back("корпус "_cp866 + package);
 
   std::string line;
   for (std::size_t i = 0; i < items.size(); ++i) {

@@ -12,12 +12,12 @@ constexpr int kContactCol = 35;
 
 // The splash's texts in code page 866, converted once.
 struct SplashTexts {
-  std::string title = Cp866("   ТРАНЗИСТОР  ");
-  std::string version = Cp866("\"ЗОТ\" вер.  1.0  1992");
-  std::string bar = Cp866("│");
-  std::string line = Cp866("─");
-  std::string leftTee = Cp866("├");
-  std::string rightTee = Cp866("┤");
+  std::string_view title = "   ТРАНЗИСТОР  "_cp866;
+  std::string_view version = "\"ЗОТ\" вер.  1.0  1992"_cp866;
+  std::string_view bar = "│"_cp866;
+  std::string_view line = "─"_cp866;
+  std::string_view leftTee = "├"_cp866;
+  std::string_view rightTee = "┤"_cp866;
 };
 
 const SplashTexts& Texts() {
@@ -72,7 +72,7 @@ void EraseSplashTexts(ProgramState& state, int titleRow, int versionRow) {
 }
 
 std::string SplashContactLine() {
-  return ">" + Cp866(NPN_CONTACT) + "<";
+  return ">" + std::string(cp866::kText<NPN_CONTACT>) + "<";
 }
 
 void PlaySplash(ProgramState& state) {

@@ -140,8 +140,8 @@ std::string FitWord(Fit fit) {
 std::vector<std::vector<std::string>> Rows(const RecordTable& table,
                                            const std::vector<Substitute>& found, bool csv) {
   std::vector<std::vector<std::string>> rows;
-  rows.push_back({csv ? "same" : "", Cp866("Тип"), Cp866("Корпус"), Cp866("Uкэ,В"), Cp866("Uкб,В"),
-                  Cp866("Iк,А"), Cp866("Pк,Вт"), Cp866("h21э"), Cp866("fгр,МГц")});
+  rows.push_back({csv ? "same" : "", "Тип"_cp866, "Корпус"_cp866, "Uкэ,В"_cp866, "Uкб,В"_cp866,
+                  "Iк,А"_cp866, "Pк,Вт"_cp866, "h21э"_cp866, "fгр,МГц"_cp866});
   for (const Substitute& s : found) {
     const TransistorRecord& record = table.Record(s.number);
     std::vector<std::string> row = {csv ? FitWord(s.fit) : std::string(1, FitMark(s.fit)),

@@ -49,7 +49,7 @@ void RedrawPage(ProgramState& state) {
 }
 
 void ShowPageLabel(ProgramState& state) {
-  state.console.WriteAt(Cp866("стр. ") + pageLabels[state.page], 1, 73,
+  state.console.WriteAt("стр. "_cp866 + pageLabels[state.page], 1, 73,
                         Attr(ColourRole::kPageLabel));
 }
 
