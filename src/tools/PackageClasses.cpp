@@ -16,15 +16,17 @@ constexpr PackageClass kClasses[] = {
      "to92 to92m to92cbe to92ebc to92ecb to92mod to92l to92s кт13 kt13 кт26 kt26 sot23 sot323 "
      "sot416 "
      "sot523 sc59 sc70 sc75 to236",
-     1, 2, 5},
-    {"SOT-89, SOT-223", "sot89 sot223 sc62 sc73", 2, 3, 10},
-    {"small metal can (TO-18)", "to18 to46 to72 to206 кт1-12 kt1-12 кт1-7 kt1-7", 1, 3, 3},
-    {"metal can (TO-39)", "to39 to5 to205 кт2-7 kt2-7 кт4 kt4", 2, 10, 5},
-    {"TO-126", "to126 to225 sot32 кт27 kt27", 2, 40, 10},
-    {"TO-220", "to220 to220ab to220f to220fp isowatt220 кт28 kt28", 3, 150, 40},
+     1, 2, 5, false},
+    {"SOT-89, SOT-223", "sot89 sot223 sc62 sc73", 2, 3, 10, false},
+    {"small metal can (TO-18)", "to18 to46 to72 to206 кт1-12 kt1-12 кт1-7 kt1-7", 1, 3, 3, false},
+    {"metal can (TO-39)", "to39 to5 to205 кт2-7 kt2-7 кт4 kt4", 2, 10, 5, false},
+    {"DPAK", "dpak to252 sot428", 3, 50, 20, true},
+    {"TO-126", "to126 to225 sot32 кт27 kt27", 2, 40, 10, true},
+    {"TO-220", "to220 to220ab to220f to220fp isowatt220 кт28 kt28", 3, 150, 40, true},
     {"TO-3P, TO-247, TO-264",
-     "to3p to3pn to218 sot93 to247 to264 to3pl to3pbl to3pf isowatt218 sot199", 5, 300, 60},
-    {"TO-3", "to3 to204 to204aa to204ae кт9 kt9", 6, 350, 100},
+     "to3p to3pn to218 sot93 to247 to264 to3pl to3pbl to3pf iso218 isowatt218 sot199", 5, 300, 60,
+     true},
+    {"TO-3", "to3 to204 to204aa to204ae кт9 kt9", 6, 350, 100, true},
 };
 
 // Latin and Cyrillic letters of code page 866.

@@ -16,6 +16,10 @@ struct PackageClass {
   double freeAirWatts;   // the most a part dissipates without a heat sink
   double heatSinkWatts;  // the most at a case temperature or on a heat sink
   double collectorAmps;  // the largest Iкmax among the class's parts
+  // Made for a heat sink: its Pкmax line leads with the case rating, the
+  // free-air figure labelled after it; the others lead with the free-air
+  // figure (data/README.md).
+  bool heatSink;
 };
 
 // The class of a record's package: by its package cell (field 4), else by

@@ -8,9 +8,11 @@
 
 #include "catalogue/FieldLayout.h"
 #include "parameters/FieldNumber.h"
+#include "parameters/PowerRating.h"
 #include "parameters/TextKey.h"
 #include "text/Cp866.h"
 #include "tools/CatalogueColumns.h"
+#include "tools/ConventionCheck.h"
 #include "tools/PackageClasses.h"
 
 namespace {
@@ -101,6 +103,7 @@ class RecordCheck {
     Power();
     for (int k = 1; k <= kParameterRows; ++k) Row(k);
     ReverseBiasSign();
+    CheckConventions(r_, number_, class_, out_);
   }
 
  private:
@@ -144,11 +147,23 @@ class RecordCheck {
     }
   }
 
+  // Each rating against the class's bound of its basis; a figure on no
+  // stated basis against the heat-sink bound where the line speaks of one.
   void Power() {
-    const Figure pk = F(kPowerMax);
+    const PowerRatings p = ReadPowerRatings(r_);
+    if (!class_) {
+      for (const Figure& v : {p.caseRating, p.freeAir, p.unstated}) {
+        InRange(kPowerMax, v, kAnyPower.low, kAnyPower.high);
+      }
+      return;
+    }
+    PowerBound(p.caseRating, true);
+    PowerBound(p.freeAir, false);
+    PowerBound(p.unstated, HasHeatSinkNote(r_));
+  }
+
+  void PowerBound(Figure pk, bool sunk) {
     if (!pk) return;
-    if (!class_) return InRange(kPowerMax, pk, kAnyPower.low, kAnyPower.high);
-    const bool sunk = HasHeatSinkNote(r_);
     const double most = sunk ? class_->heatSinkWatts : class_->freeAirWatts;
     if (*pk > most) {
       Say(kPowerMax, "Pкmax " + Show(*pk) + " W above the " + Show(most) + " W of a package of " +

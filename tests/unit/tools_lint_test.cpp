@@ -101,6 +101,42 @@ const RuleCase kRuleCases[] = {
     {"EmitterCapacitanceSignLeftOut", {{79, "-1.5"}, {65, "0.5"}}, 65},
     {"EmitterCapacitanceBiasUnsigned", {{79, "1.5"}, {65, "0.5"}}, 0},
     {"TextIsNoFigure", {{82, "-"}, {83, "нет"}, {26, ""}, {28, "до"}}, 0},
+    // The Pкmax line leads with the case rating in a package made for a heat
+    // sink, with the free-air figure in the others; each figure is held to
+    // the bound of its own basis.
+    {"PowerPackageCaseFirst", {{4, "TO-220"}, {87, Power("40 (Та<=25°С: 2)", "TO220")}}, 0},
+    {"PowerPackageFreeAirFirst", {{4, "TO-220"}, {87, Power("2 (Тк<=25°С: 40)", "TO220")}}, 87},
+    {"PowerPackageCaseOnly", {{4, "TO-220"}, {87, Power("65 (Тк<=25°С)", "TO220")}}, 0},
+    {"PowerPackageFreeAirAtItsBound", {{4, "TO-220"}, {87, Power("40 (Та<=25°С: 3)", "TO220")}}, 0},
+    {"PowerPackageFreeAirAboveItsBound",
+     {{4, "TO-220"}, {87, Power("40 (Та<=25°С: 3.1)", "TO220")}},
+     87},
+    {"Kt27CaseFirst", {{4, "КТ-27"}, {87, Power("12.5 (без теплоотвода: 1.2)", "KT27")}}, 0},
+    {"Kt27FreeAirFirst", {{4, "КТ-27"}, {87, Power("1.2 (с теплоотводом 12.5)", "KT27")}}, 87},
+    {"SmallPackageCaseFirst", {{87, Power("1.5 (Та<=25°С: 0.625)")}}, 87},
+    {"BothFiguresEqual", {{4, "TO-220"}, {87, Power("2 (Тк<=25°С: 2)", "TO220")}}, 0},
+    // The Iко row holds Iкбо, its voltage named Uкб; a Uбэ of its own makes
+    // it a collector-emitter current with the emitter junction held; a bare
+    // Uкэ with the base open is Iкэо.
+    {"CutOffAtUkb", {{77, "0.015"}, {78, "Uкб=30"}, {79, "-"}}, 0},
+    {"CutOffBaseOpen", {{77, "0.015"}, {78, "30"}, {79, "-"}}, 78},
+    {"CutOffEmitterShorted", {{77, "0.015"}, {78, "30"}, {79, "0"}}, 0},
+    {"CutOffBaseResistor", {{77, "3000"}, {78, "400"}, {79, "Rбэ=10"}}, 0},
+    {"CutOffWithoutVoltage", {{77, "0.015"}}, 0},
+    // A Darlington carries its mark, in Russian or Latin, in any limit line.
+    {"GainBelowDarlington", {{26, "499"}}, 0},
+    {"GainOfDarlingtonUnmarked", {{26, "500"}}, 83},
+    {"GainOfDarlingtonMarked", {{26, "500"}, {83, "30 [составной]"}}, 0},
+    {"DarlingtonMarkInLatin", {{26, "1000"}, {84, "1 [darlington]"}}, 0},
+    {"DarlingtonFamilyUnmarked", {{1, "TIP"}, {2, "122"}}, 83},
+    {"DarlingtonFamilyInLookAlikes", {{1, "КТ"}, {2, "829A"}}, 83},
+    {"DarlingtonFamilyMarked", {{1, "TIP"}, {2, "122"}, {83, "100 [составной]"}}, 0},
+    {"NotOfTheFamily", {{1, "2N"}, {2, "6288"}}, 0},
+    // A record without any figure says so; the note is no figure.
+    {"NoFigureNoted", {{82, "нет данных: источник не найден"}, {87, Power("")}}, 0},
+    {"NoFigureSilent", {{87, Power("")}}, 82},
+    {"ConditionsAreNoFigure", {{29, "5"}, {31, "0.1"}, {87, Power("")}}, 82},
+    {"NoteOnARecordWithFigures", {{82, "нет данных: источник не найден"}}, 82},
 };
 
 TEST(Plausibility, EachRuleJustInsideAndJustOutside) {

@@ -1,0 +1,153 @@
+#include "tools/ConventionCheck.h"
+
+#include <array>
+#include <string>
+
+#include "catalogue/FieldLayout.h"
+#include "console/Cp866.h"
+#include "parameters/DeviceKind.h"
+#include "parameters/FieldNumber.h"
+#include "parameters/PowerRating.h"
+#include "parameters/TextKey.h"
+
+namespace {
+
+constexpr FieldNo kPowerMax = LimitLine(6);
+constexpr FieldNo kCollectorEmitterMax = LimitLine(2);
+constexpr int kH21Row = 4;
+constexpr int kCutOffRow = 11;
+constexpr int kVoltageCell = 3;      // the Uкэ cell of a parameter row
+constexpr int kBaseVoltageCell = 4;  // the Uбэ cell
+// A gain this high is a Darlington's, whatever the record says.
+constexpr double kDarlingtonGain = 500;
+
+// Names (UTF-8, compared folded, without blanks) that begin the types of
+// Darlington families: a record of one of them with no h21э figure is still
+// known to be a Darlington.
+constexpr std::array<std::string_view, 41> kDarlingtonNames = {
+    "КТ825",  "КТ827",  "КТ829",  "КТ834",  "КТ852",   "КТ853",  "КТ896", "КТ897",  "КТ898",
+    "КТ972",  "КТ973",  "КТ8105", "TIP10",  "TIP11",   "TIP12",  "TIP13", "TIP14",  "TIP15",
+    "BD675",  "BD677",  "BD679",  "BD681",  "BDX53",   "BDX33",  "BDW93", "MJ1101", "MJ1102",
+    "MJH110", "2N604",  "2N605",  "2N6282", "2N6283",  "2N6284", "2N638", "2N6426", "2N6427",
+    "MPSA13", "MPSA14", "BC517",  "BU806",  "2SD2206",
+};
+
+std::string Utf8(const std::string& cp866) {
+  return cp866::ToUtf8(cp866, cp866::Controls::kAsIs);
+}
+
+bool KnownDarlington(const TransistorRecord& r) {
+  const std::string key = NameKey(r);
+  for (std::string_view name : kDarlingtonNames) {
+    if (key.starts_with(FoldedText(Cp866(name)))) return true;
+  }
+  return false;
+}
+
+// Field 87 without its picture name, the other fields whole.
+std::string FigureText(const TransistorRecord& r, FieldNo n) {
+  std::string text = r.GetField(n);
+  if (n == kPictureField && text.size() > kPictureNameStart) text.resize(kPictureNameStart);
+  return text;
+}
+
+bool HasFigure(const TransistorRecord& r) {
+  for (int k = 1; k <= kParameterRows; ++k) {
+    for (int c = 0; c < kParameterValueCells; ++c) {
+      if (FieldNumber(r, ParameterRow(k) + c)) return true;
+    }
+  }
+  for (int k = 1; k <= 6; ++k) {
+    if (FieldNumber(r, LimitLine(k))) return true;
+  }
+  return false;
+}
+
+class Conventions {
+ public:
+  Conventions(const TransistorRecord& r, int number, const std::optional<PackageClass>& cls,
+              std::vector<Finding>& out)
+      : r_(r), number_(number), class_(cls), out_(out) {}
+
+  void Run() {
+    CutOffCurrent();
+    Kind();
+    NoDataNote();
+    PowerOrder();
+  }
+
+ private:
+  void Say(FieldNo n, std::string text) { out_.push_back({number_, n, std::move(text)}); }
+
+  // The Iко row holds Iкбо: its voltage is Uкб, named so in its cell
+  // ("Uкб=30"), or the row gives a Uбэ (Iкэк, Iкэr with the emitter
+  // junction shorted or reverse biased). A bare Uкэ with no Uбэ is the
+  // base-open Iкэо, which belongs in the Uкэmax line.
+  void CutOffCurrent() {
+    const FieldNo first = ParameterRow(kCutOffRow);
+    bool value = false;
+    for (int c = 0; c < kParameterValueCells; ++c) value = value || FieldNumber(r_, first + c);
+    const FieldNo voltage = first + kVoltageCell;
+    if (!value || !FieldNumber(r_, voltage) || FieldNumber(r_, first + kBaseVoltageCell)) return;
+    if (FoldedText(r_.GetField(voltage)).find(FoldedText(Cp866("Uкб"))) != std::string::npos) {
+      return;
+    }
+    Say(voltage, "Iко at Uкэ with the base open is Iкэо: the row holds Iкбо (write its voltage " +
+                     std::string("as \"Uкб=30\"), an Iкэо goes to the Uкэmax line as ") +
+                     "\"(Iкэо<=100 мкА при 150 В)\"");
+  }
+
+  void Kind() {
+    if (ReadDeviceKinds(r_).darlington) return;
+    const auto gain = FieldNumber(r_, ParameterRow(kH21Row));
+    if (gain && *gain >= kDarlingtonGain) {
+      Say(kCollectorEmitterMax, "h21э of at least " + std::to_string(static_cast<int>(*gain)) +
+                                    " is a Darlington's: mark it [составной]");
+    } else if (KnownDarlington(r_)) {
+      Say(kCollectorEmitterMax, "a type of a Darlington family: mark it [составной]");
+    }
+  }
+
+  void NoDataNote() {
+    bool noted = false;
+    for (int k = 1; k <= 6; ++k) {
+      noted = noted || Utf8(FigureText(r_, LimitLine(k))).find(kNoDataNote) != std::string::npos;
+    }
+    const bool figures = HasFigure(r_);
+    if (!figures && !noted) {
+      Say(LimitLine(1), "no figure at all: write \"" + std::string(kNoDataNote) +
+                            "\" into its first empty limit line");
+    } else if (figures && noted) {
+      Say(LimitLine(1), "the note \"" + std::string(kNoDataNote) + "\" on a record with figures");
+    }
+  }
+
+  // Where the line gives both ratings, which one leads.
+  void PowerOrder() {
+    if (!class_) return;
+    const PowerRatings p = ReadPowerRatings(r_);
+    const auto first = FieldNumber(r_, kPowerMax);
+    if (!p.caseRating || !p.freeAir || !first || *p.caseRating == *p.freeAir) return;
+    if (class_->heatSink && *first == *p.freeAir) {
+      Say(kPowerMax, "leads with the free-air figure in a package made for a heat sink: the " +
+                         std::string("case rating first, the free-air one labelled after it, ") +
+                         "\"40 (Та<=25°С: 2)\"");
+    } else if (!class_->heatSink && *first == *p.caseRating) {
+      Say(kPowerMax, "leads with the case rating in a small package: the free-air figure " +
+                         std::string("first, the case rating labelled after it, ") +
+                         "\"0.625 (Тк<=25°С: 1.5)\"");
+    }
+  }
+
+  const TransistorRecord& r_;
+  int number_;
+  const std::optional<PackageClass>& class_;
+  std::vector<Finding>& out_;
+};
+
+}  // namespace
+
+void CheckConventions(const TransistorRecord& record, int number,
+                      const std::optional<PackageClass>& packageClass, std::vector<Finding>& out) {
+  Conventions(record, number, packageClass, out).Run();
+}
