@@ -11,7 +11,7 @@ using enum LeadView;
 
 // The lead orders as the drawings show them; each was checked against the
 // data sheet that data/README.md names for the drawing.
-constexpr std::array<DrawingLeads, 22> kDrawingLeads = {{
+constexpr std::array<DrawingLeads, 25> kDrawingLeads = {{
     {"TO92CBE", "TO-92", "CBE", kFront, false, false},
     {"TO92EBC", "TO-92", "EBC", kFront, false, false},
     {"TO92ECB", "TO-92", "ECB", kFront, false, false},
@@ -28,6 +28,9 @@ constexpr std::array<DrawingLeads, 22> kDrawingLeads = {{
     {"TO3PF", "TO-3PF", "BCE", kFront, false, false},
     {"SOT23", "SOT-23", "BEC", kTop, false, false},
     {"SOT89", "SOT-89", "BCE", kTop, false, true},
+    {"SOT89ECB", "SOT-89", "ECB", kTop, false, true},
+    {"SOT223", "SOT-223", "BCE", kTop, false, true},
+    {"DPAK", "DPAK", "BCE", kTop, false, true},
     {"KT13", "KT-13", "ECB", kFront, true, false},
     // КТ-26 is the TO-92 outline, КТ-27 TO-126's, КТ-28 TO-220's and КТ-9
     // TO-3's: the same bodies and lead spacing under Soviet names.

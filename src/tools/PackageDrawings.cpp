@@ -49,6 +49,13 @@ using enum PackageOutline;
 //             plastic.
 //   SOT89     Taiwan Semiconductor TSD1664 (SOT-89): 1 base, 2 collector,
 //             3 emitter, the tab on the collector.
+//   SOT89ECB  NXP BCP56; BCX56; BC56PA (Rev. 9, 2011), SOT89: 1 emitter,
+//             2 collector, 3 base, the tab on the collector.
+//   SOT223    onsemi BCP56 (case 318E, style 1) and NXP BCP56 (Rev. 9):
+//             1 base, 2 collector, 3 emitter, the tab (4) on the collector.
+//   DPAK      onsemi MJD31/D, MJD44H11/D, MJD122 (case 369C, style 1) and
+//             Fairchild MJD31/31C: 1 base, 2 collector (cut short), 3
+//             emitter, the tab (4) on the collector.
 //   KT26      КТ3102АМ-ЕМ in КТ-26: К Б Э, the order of КТ3102's metal
 //             case, КБЭ; no sheet of the plastic case could be read.
 constexpr PackageDrawing kDrawings[] = {
@@ -68,6 +75,9 @@ constexpr PackageDrawing kDrawings[] = {
     {"TO3PF", "TO-3PF", kTo3PF, {"B", "C", "E"}, kInsulated},
     {"SOT23", "SOT-23", kSot23, {"B", "E", "C"}, ""},
     {"SOT89", "SOT-89", kSot89, {"B", "C", "E"}, kCollectorTab},
+    {"SOT89ECB", "SOT-89", kSot89, {"E", "C", "B"}, kCollectorTab},
+    {"SOT223", "SOT-223", kSot223, {"B", "C", "E"}, kCollectorTab},
+    {"DPAK", "DPAK (TO-252)", kDpak, {"B", "C", "E"}, kCollectorTab},
     {"KT13", "КТ-13", kKt13, {"Э", "К", "Б"}, ""},
     {"KT26", "КТ-26", kTo92, {"К", "Б", "Э"}, ""},
     {"KT1-12", "КТ-1-12", kSmallCan, {"Э", "Б", "К"}, kCollectorCase},
@@ -330,6 +340,42 @@ void DrawSot89(Canvas& c, const PackageDrawing& d) {
   Label(c, d.leads[1], top.P(1.55, -1.55));
 }
 
+// From above: a 6.5 x 3.5 mm body, leads 1, 2, 3 at 2.3 mm below it, the
+// 3 mm wide tab (lead 4, on lead 2) above.
+void DrawSot223(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СВЕРХУ", 320);
+  const View top{{320, 205}, 22};
+  Metal(c, top.Rect(-1.5, -3.5, 1.5, -1.75));
+  const std::array<double, 3> xs = {-2.3, 0, 2.3};
+  const std::array<std::string_view, 3> numbers = {"1", "2", "3"};
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    c.Fill(top.Rect(xs[i] - 0.35, 1.75, xs[i] + 0.35, 3.5), kGrey);
+    Label(c, d.leads[i], top.P(xs[i], 4.3));
+  }
+  Plastic(c, top.Rect(-3.25, -1.75, 3.25, 1.75));
+  for (std::size_t i = 0; i < xs.size(); ++i) Label(c, numbers[i], top.P(xs[i], 1.0));
+  Label(c, d.leads[1], top.P(2.3, -2.6));
+}
+
+// From above (onsemi case 369C): the 6.6 x 6.1 mm body with the metal tab
+// (lead 4, on lead 2) showing 1 mm above it, leads 1 and 3 at 4.57 mm below
+// and lead 2 cut short between them.
+void DrawDpak(Canvas& c, const PackageDrawing& d) {
+  Caption(c, "ВИД СВЕРХУ", 320);
+  const View top{{320, 200}, 16};
+  Metal(c, top.Rect(-2.65, -4.05, 2.65, -2.55));
+  const std::array<double, 3> xs = {-2.285, 0, 2.285};
+  const std::array<double, 3> lengths = {2.8, 0.9, 2.8};
+  const std::array<std::string_view, 3> numbers = {"1", "2", "3"};
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    c.Fill(top.Rect(xs[i] - 0.4, 3.05, xs[i] + 0.4, 3.05 + lengths[i]), kGrey);
+    if (i != 1) Label(c, d.leads[i], top.P(xs[i], 6.7));
+  }
+  Plastic(c, top.Rect(-3.3, -3.05, 3.3, 3.05));
+  for (std::size_t i = 0; i < xs.size(); ++i) Label(c, numbers[i], top.P(xs[i], 2.2));
+  Label(c, d.leads[1], top.P(3.9, -3.5));
+}
+
 // From above: leads 1 and 2 at the bottom edge, lead 3 at the top.
 void DrawSot23(Canvas& c, const PackageDrawing& d) {
   Caption(c, "ВИД СВЕРХУ", 320);
@@ -399,6 +445,10 @@ void DrawOutline(Canvas& c, const PackageDrawing& d) {
       return DrawSot23(c, d);
     case kSot89:
       return DrawSot89(c, d);
+    case kSot223:
+      return DrawSot223(c, d);
+    case kDpak:
+      return DrawDpak(c, d);
     case kKt13:
       return DrawKt13(c, d);
   }

@@ -25,6 +25,8 @@ enum class PackageOutline {
   kTo3PF,  // TO-3PF: all plastic
   kSot23,
   kSot89,
+  kSot223,
+  kDpak,  // TO-252
   kKt13,
 };
 
