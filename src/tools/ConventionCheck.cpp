@@ -3,11 +3,11 @@
 #include <string>
 
 #include "catalogue/FieldLayout.h"
-#include "console/Cp866.h"
 #include "parameters/DeviceKind.h"
 #include "parameters/FieldNumber.h"
 #include "parameters/PowerRating.h"
 #include "parameters/TextKey.h"
+#include "text/Cp866.h"
 
 namespace {
 
