@@ -24,11 +24,12 @@ constexpr double kDarlingtonGain = 500;
 // Darlington families: a record of one of them with no h21э figure is still
 // known to be a Darlington.
 constexpr std::string_view kDarlingtonNames[] = {
-    "КТ825",  "КТ827",  "КТ829",  "КТ834",  "КТ852",   "КТ853",  "КТ896",  "КТ897",  "КТ898",
-    "КТ972",  "КТ973",  "КТ8105", "TIP10",  "TIP11",   "TIP12",  "TIP13",  "TIP14",  "TIP15",
-    "BD675",  "BD677",  "BD679",  "BD681",  "BDX53",   "BDX33",  "BDW93",  "MJ1101", "MJ1102",
-    "MJH110", "2N604",  "2N605",  "2N6282", "2N6283",  "2N6284", "2N638",  "2N6426", "2N6427",
-    "MPSA13", "MPSA14", "BC517",  "BU806",  "2SD2206", "MJD112", "MJD122",
+    "КТ825",  "КТ827",  "КТ829",  "КТ834",  "КТ852",  "КТ853",   "КТ896",  "КТ897",
+    "КТ898",  "КТ972",  "КТ973",  "КТ8105", "TIP10",  "TIP11",   "TIP12",  "TIP13",
+    "TIP14",  "TIP15",  "BD675",  "BD677",  "BD679",  "BD681",   "BDX53",  "BDX33",
+    "BDW93",  "MJ1101", "MJ1102", "MJH110", "2N604",  "2N605",   "2N6282", "2N6283",
+    "2N6284", "2N6383", "2N6384", "2N6385", "2N6386", "2N6387",  "2N6388", "2N6426",
+    "2N6427", "MPSA13", "MPSA14", "BC517",  "BU806",  "2SD2206", "MJD112", "MJD122",
 };
 
 std::string Utf8(const std::string& cp866) {
