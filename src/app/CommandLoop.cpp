@@ -82,6 +82,9 @@ bool RunCommand(ProgramState& state, KeyWord key) {
     case keys::kF7:
       SearchRecord(state);
       break;
+    case keys::kAltF7:
+      SearchNext(state);
+      break;
     case keys::kF8:
       DeleteRecord(state);
       break;

@@ -157,6 +157,7 @@ KeyWord Console::ReadKeyWord() {
   if (ch >= '1' && ch <= '9') return keys::FunctionKey(ch - '0');
   if (ch == '0') return keys::kF10;
   if (ch == 'p' || ch == 'P') return keys::kAltF1;
+  if (ch == 'n' || ch == 'N') return keys::kAltF7;
   pushedBack_.push_front(next);
   return keys::kEsc;
 }

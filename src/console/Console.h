@@ -52,8 +52,9 @@ class Console {
   void ShowCursor();
 
   // Waits for and takes the next key. Esc followed within a second by a
-  // digit gives F1 ... F10 (0 for F10), Esc then p or P gives Alt-F1, for
-  // terminals that keep those keys for themselves; any other key after Esc
+  // digit gives F1 ... F10 (0 for F10), Esc then p or P gives Alt-F1 and
+  // Esc then n or N Alt-F7, for terminals and desktops that keep those keys
+  // for themselves; any other key after Esc
   // comes as Esc and then that key. Alt with a digit or P, as terminals that
   // send Meta as the eighth bit give them, is read the same way.
   // keys::kMouse is a mouse event: LastMouse gives it.

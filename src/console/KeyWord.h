@@ -106,6 +106,7 @@ inline constexpr KeyWord kPgDn = ScanKey(ScansOf(Named::kPgDn).plain);
 inline constexpr KeyWord kIns = ScanKey(ScansOf(Named::kIns).plain);
 inline constexpr KeyWord kDel = ScanKey(ScansOf(Named::kDel).plain);
 inline constexpr KeyWord kAltF1 = ScanKey(ScansOf(Named::kF1).alt);
+inline constexpr KeyWord kAltF7 = ScanKey(ScansOf(Named::kF7).alt);
 // Ctrl-@ has no character of its own; the PC reports it as scan code 3.
 inline constexpr KeyWord kCtrlAt = 0x0300;
 

@@ -2,6 +2,7 @@
 // The program's state, owned by the main sequence and handed to every command.
 
 #include <optional>
+#include <string>
 
 #include "catalogue/RecordTable.h"
 #include "catalogue/WorkFileWatch.h"
@@ -15,9 +16,10 @@ struct ProgramState {
   int page = 0;    // the page of names shown, 0 ... kPageCount - 1 (widgets/NameList.h)
   int selRow = 1;  // the selected position on the page, 1 ... kNamesPerPage
   bool modified = false;
-  std::optional<SavedRect> savedScreen;  // the screen under the open overlay
-  std::uint16_t loopIndex = 0;           // the splash's shared loop counter
-  WorkFileState workFile;                // the file read, the file saved to, and the lock
+  std::optional<SavedRect> savedScreen;   // the screen under the open overlay
+  std::uint16_t loopIndex = 0;            // the splash's shared loop counter
+  WorkFileState workFile;                 // the file read, the file saved to, and the lock
+  std::optional<std::string> lastSearch;  // the text F7 searched for last (code page 866)
 
   int recordCount() const { return records.recordCount(); }
 };

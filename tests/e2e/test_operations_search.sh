@@ -31,7 +31,7 @@ wait_highlight 4 "КТ 65А"
 # A miss: the notice waits; Down then ends it and moves the highlight.
 e2e_keys F7
 e2e_wait_text "Транзистор"
-e2e_type "65а"
+e2e_type "65Б"
 e2e_keys Enter
 e2e_wait_text " Не найден "
 e2e_keys Down

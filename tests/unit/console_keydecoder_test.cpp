@@ -82,6 +82,7 @@ TEST(KeyDecoder, Xterm) {
       {"\033[1;9P", {kAltF1}},                             // Meta counts as Alt
       {"\033[1;2P\033[1;5P", {Scan(0x54), Scan(0x5E)}},    // Shift-F1, Ctrl-F1
       {"\033[15;3~\033[21;3~", {Scan(0x6C), Scan(0x71)}},  // Alt-F5, Alt-F10
+      {"\033[18;3~\033[18;9~", {kAltF7, kAltF7}},          // find next
       {"\033[24;5~", {Scan(0x8A)}},                        // Ctrl-F12
       {"\033[1;2A\033[1;5A\033[1;3B", {kUp, Scan(0x8D), Scan(0xA0)}},
       {"\033[5;5~\033[6;5~", {Scan(0x84), Scan(0x76)}},  // Ctrl-PgUp, Ctrl-PgDn
@@ -99,6 +100,7 @@ TEST(KeyDecoder, VteAndKonsole) {
       {"\033[1;5C\033[1;5D", {Scan(0x74), Scan(0x73)}},  // Ctrl-Right, Ctrl-Left
       // Konsole, including the older modifier form without "1;".
       {"\033O3P\033O2Q\033O5S", {kAltF1, Scan(0x55), Scan(0x61)}},
+      {"\033[18;3~", {kAltF7}},
       {"\033[3;3~\033[2;5~", {Scan(0xA3), Scan(0x92)}},  // Alt-Del, Ctrl-Ins
   });
 }
@@ -108,6 +110,7 @@ TEST(KeyDecoder, Rxvt) {
       {"\033[11~\033[12~\033[13~\033[14~\033[15~", {kF1, kF2, kF3, kF4, kF5}},
       {"\033[7~\033[8~", {kHome, kEnd}},
       {"\033\033[11~", {kAltF1}},  // rxvt puts Esc before the key for Alt
+      {"\033\033[18~", {kAltF7}},
       {"\033\033[A", {Scan(0x98)}},
       {"\033[11^\033[12$\033[13@", {Scan(0x5E), Scan(0x55), Scan(0x60)}},
       {"\033[25~\033[34~", {Scan(0x56), Scan(0x5D)}},  // Shift-F3, Shift-F10
@@ -123,6 +126,7 @@ TEST(KeyDecoder, TmuxAndScreen) {
       {"\033OA\033OB\033OC\033OD", {kUp, kDown, kRight, kLeft}},
       {"\033[5~\033[6~", {kPgUp, kPgDn}},
       {"\033[1;3P", {kAltF1}},     // tmux send-keys M-F1
+      {"\033[18;3~", {kAltF7}},    // tmux send-keys M-F7
       {"\0331", {kEsc, Ch('1')}},  // M-1
   });
 }

@@ -154,6 +154,8 @@ TEST_F(ConsoleTest, EscThenDigitOrPIsAFunctionKeyInTheCommandLoop) {
       {{keys::kEsc, '9', keys::kDown}, {keys::kF9, keys::kDown}},
       {{keys::kEsc, 'p'}, {keys::kAltF1}},
       {{keys::kEsc, 'P'}, {keys::kAltF1}},
+      {{keys::kEsc, 'n'}, {keys::kAltF7}},
+      {{keys::kEsc, 'N'}, {keys::kAltF7}},
       {{keys::kEsc, 'x'}, {keys::kEsc, 'x'}},
       {{keys::kEsc, keys::kEsc, '2'}, {keys::kEsc, keys::kF2}},
       {{keys::kEsc, keys::kUp}, {keys::kEsc, keys::kUp}},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "operations/SearchRecord.h"
 #include "operations_fixture.h"
 
@@ -15,6 +18,24 @@ struct SearchTest : OperationsTest {
     lastShown = terminal.shown();
     EXPECT_EQ(terminal.keysLeft(), 1u) << utf8;
     EXPECT_EQ(console.ReadKeyWord(), keys::kDown) << utf8;
+  }
+  // Find next, with one more key queued as Search does.
+  void Next() {
+    terminal.AddKeys({keys::kDown});
+    SearchNext(state);
+    lastShown = terminal.shown();
+    EXPECT_EQ(terminal.keysLeft(), 1u);
+    EXPECT_EQ(console.ReadKeyWord(), keys::kDown);
+  }
+  // Types named as the catalogue names them, field 1 and field 2.
+  void AddTypes() {
+    const std::pair<const char*, const char*> names[] = {
+        {"КТ", "315А"}, {"КТ", "315Б"},  {"КТ", "315В"},  {"MJE", "3055T"},
+        {"2N", "3055"}, {"КТ", "805АМ"}, {"2N", "3055A"}, {"TIP", "3055"},
+    };
+    for (const auto& [first, second] : names) {
+      state.records.Append(MakeRecord({{1, first}, {2, second}}));
+    }
   }
   // What the terminal showed last during the search.
   Screen lastShown;
@@ -42,7 +63,9 @@ TEST_F(SearchTest, SelectsTheFirstRecordWhoseField2BeginsWithTheText) {
   EXPECT_FALSE(state.modified);
 }
 
-TEST_F(SearchTest, MatchesCodeForCodeOnField2Only) {
+// The search as it always was comes first: everything it found is found the
+// same way, and only texts it missed go on to the whole-name rules.
+TEST_F(SearchTest, MatchesField2CodeForCodeFirst) {
   struct Case {
     std::string text;
     int found;  // record number, 0 for none
@@ -55,9 +78,9 @@ TEST_F(SearchTest, MatchesCodeForCodeOnField2Only) {
       {"315А", 3},  //
       {"315Б", 0},  //
       {"яЁ", 5},    // bytes above 0x7F
-      {"КТ31", 0},  // field 1 is not searched
+      {"КТ31", 2},  // not field 2's beginning, but the whole name's
       {"#2", 0},    //
-      {"3 1", 0},   // an inner blank counts
+      {"3 1", 2},   // not field 2's beginning; "31" is inside КТ31
       {"47 ", 1},   // a trailing one does not
       {"4", 1},     //
   };
@@ -68,6 +91,75 @@ TEST_F(SearchTest, MatchesCodeForCodeOnField2Only) {
     EXPECT_EQ(state.selRow, c.found == 0 ? 2 : c.found) << c.text;
     EXPECT_EQ(NoticeShown(), c.found == 0) << c.text;
   }
+}
+
+// Names as a repairer types them: the whole name, any case, either keyboard
+// layout; the whole name's beginning goes before a match further inside.
+TEST_F(SearchTest, FindsTheWholeNameWithoutCaseAndWithLookAlikes) {
+  AddTypes();
+  struct Case {
+    std::string text;
+    int found;  // record number, 0 for none
+  };
+  const Case cases[] = {
+      {"3055", 4},     // field 2's beginning, as always
+      {"2n3055", 5},   // the whole name, small letters
+      {"2N 3055", 5},  // blanks ignored
+      {"T", 8},        // TIP3055 begins with it; КТ315А only has it inside
+      {"N3055", 5},    // inside 2N3055
+      {"кт315б", 2},   // Cyrillic small letters
+      {"KT315A", 1},   // Latin letters that look like the Cyrillic КТ and А
+      {"315б", 2},     //
+      {"315B", 3},     // a Latin B looks like the Cyrillic В, not like Б
+      {"805AM", 6},    // Latin A and M for the Cyrillic АМ
+      {"3055a", 7},    // 2N3055A: field 2's "3055A" differs in case only
+      {"ТIР", 8},      // Cyrillic Т and Р around a Latin I
+      {"999", 0},      //
+  };
+  for (const Case& c : cases) {
+    state.page = 0;
+    state.selRow = 1;
+    Search(c.text);
+    EXPECT_EQ(state.selRow, c.found == 0 ? 1 : c.found) << c.text;
+    EXPECT_EQ(NoticeShown(), c.found == 0) << c.text;
+  }
+}
+
+TEST_F(SearchTest, FindNextGoesOnFromTheSelectionAndWraps) {
+  AddTypes();
+  struct Case {
+    std::string text;
+    std::vector<int> found;  // the first search, then each find next
+  };
+  const Case cases[] = {
+      {"3055", {4, 5, 7, 8, 4}},  // field 2's beginning each time
+      {"2n3055", {5, 7, 5}},      // the whole name's beginning each time
+      {"315", {1, 2, 3, 1}},      //
+      {"8", {6, 6}},              // the only match finds itself again
+  };
+  for (const Case& c : cases) {
+    Search(c.text);
+    std::vector<int> found = {state.selRow};
+    for (std::size_t i = 1; i < c.found.size(); ++i) {
+      Next();
+      found.push_back(state.selRow);
+    }
+    EXPECT_EQ(found, c.found) << c.text;
+    EXPECT_FALSE(NoticeShown()) << c.text;
+  }
+}
+
+TEST_F(SearchTest, FindNextWithoutAnEarlierSearchAsksAndAMissSaysSo) {
+  AddTypes();
+  state.selRow = 3;
+  Type("805");
+  terminal.AddKeys({keys::kEnter});
+  SearchNext(state);
+  EXPECT_EQ(state.selRow, 6);
+  Search("999");
+  Next();
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_EQ(state.selRow, 6);
 }
 
 TEST_F(SearchTest, AsksInTheBoxAndOnAMissShowsTheNoticeAndTheLastNumber) {
@@ -125,7 +217,7 @@ TEST_F(SearchTest, ReadsNoMoreThanTheFieldCapacityOfAForeignLengthByte) {
   state.records.Record(2).image()[static_cast<std::size_t>(Field(3).offset)] = 'X';
   Search("1234567890");
   EXPECT_EQ(state.selRow, 2);
-  Search("2");
+  Search("X");
   EXPECT_EQ(state.selRow, 2);  // no match, nothing moved
   EXPECT_TRUE(NoticeShown());
 }
