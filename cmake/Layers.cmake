@@ -124,7 +124,7 @@ npn_layer(operations PUBLIC npn_state npn_parameters                 # sort, sea
 npn_layer(splash PUBLIC npn_state PRIVATE npn_text)                  # start-up splash
 npn_layer(app EXCLUDE main.cpp                  # command loop, main sequence, Alt-F1
           PUBLIC npn_state PRIVATE npn_mainscreen npn_card npn_operations npn_splash npn_widgets
-          npn_picture npn_files)
+          npn_picture npn_files npn_parameters npn_text)
 # The real terminal: the only code that includes ncurses or chafa.
 npn_layer(terminal PUBLIC npn_console PRIVATE npn_text npn_files PkgConfig::NCURSESW PkgConfig::CHAFA
           Threads::Threads)

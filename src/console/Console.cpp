@@ -197,7 +197,7 @@ void Console::ToneOff() {
   terminal_.Tone(0);
 }
 
-void Console::ShowPicture(const IndexedImage& image) {
+void Console::ShowPicture(const IndexedImage& image, std::string_view caption) {
   Present();
-  terminal_.ShowImageUntilKey(image);
+  terminal_.ShowImageUntilKey(image, caption);
 }

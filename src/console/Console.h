@@ -83,8 +83,9 @@ class Console {
   // Y, N (either case) or Enter (the default). True for yes.
   bool AskYesNo(std::string_view question, int row, int col, std::uint8_t attr, char defaultLetter);
 
-  // Shows a picture on the whole terminal until a key is queued (not taken).
-  void ShowPicture(const IndexedImage& image);
+  // Shows a picture on the whole terminal, with a caption line (code page
+  // 866) under it, until a key is queued (not taken).
+  void ShowPicture(const IndexedImage& image, std::string_view caption = {});
 
   // Hands the screen to the terminal now. The waits do it themselves; this
   // is for the last screen, after which nothing waits.

@@ -4,6 +4,8 @@
 // spinning, sound a tone, show a picture. CursesTerminal is the real one;
 // the tests' ScriptedTerminal (tests/unit/support/) the scripted one.
 
+#include <string_view>
+
 #include "console/KeyWord.h"
 #include "console/MouseEvent.h"
 #include "console/Screen.h"
@@ -38,7 +40,9 @@ class Terminal {
   // Sounds a tone of hz hertz until the next call; 0 silences it.
   virtual void Tone(int hz) = 0;
 
-  // Shows the image over the whole terminal and waits until a key is queued,
-  // without taking it; then shows the last presented screen again.
-  virtual void ShowImageUntilKey(const IndexedImage& image) = 0;
+  // Shows the image over the whole terminal, with the caption (a line of
+  // code page 866 text, or none) on the terminal's last row under it, and
+  // waits until a key is queued, without taking it; then shows the last
+  // presented screen again.
+  virtual void ShowImageUntilKey(const IndexedImage& image, std::string_view caption) = 0;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/Cp866.h"
 #include "terminal/SixelImage.h"
 
 namespace {
@@ -149,7 +150,8 @@ ImageTarget DetectImageTarget(char** envp) {
 
 ImagePlacement PlaceImage(const ImageTarget& target) {
   const int cols = std::max(target.cols, 1);
-  const int rows = std::max(target.rows - (IsPixelMethod(target.method) ? 1 : 0), 1);
+  const bool lastRowKept = IsPixelMethod(target.method) || target.captionRow;
+  const int rows = std::max(target.rows - (lastRowKept ? 1 : 0), 1);
   const double cellW = std::max(target.cellWidthPx, 1);
   const double cellH = std::max(target.cellHeightPx, 1);
   // 4:3 on the glass: width * cellW / (height * cellH) = 4 / 3.
@@ -195,6 +197,15 @@ std::string RenderImageBytes(const IndexedImage& image, const ImageTarget& targe
   g_string_free(printed, TRUE);
   if (IsPixelMethod(target.method)) return bytes;
   return PlaceSymbolRows(bytes, place.col);
+}
+
+std::string CaptionBytes(std::string_view caption, const ImageTarget& target) {
+  if (caption.empty() || target.cols < 2) return {};
+  const auto width = static_cast<std::size_t>(target.cols - 1);
+  const std::string_view shown = caption.substr(0, std::min(caption.size(), width));
+  const std::size_t col = 1 + (width - shown.size()) / 2;
+  return "\x1b[0m\x1b[" + std::to_string(std::max(target.rows, 1)) + ";" + std::to_string(col) +
+         "H" + cp866::ToUtf8(shown, cp866::Controls::kGlyphs);
 }
 
 std::string ImageEraseBytes(ImageMethod method) {

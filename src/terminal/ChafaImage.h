@@ -6,6 +6,7 @@
 // so they can be tested and measured.
 
 #include <string>
+#include <string_view>
 
 #include "picture/IndexedImage.h"
 
@@ -22,6 +23,7 @@ struct ImageTarget {
   bool basicGlyphs = false;  // symbols: only the half blocks every console font has
   bool noColours = false;    // symbols: a terminal without colours; the drawing's
                              // non-black pixels in the terminal's own ink, no colour codes
+  bool captionRow = false;   // the last row is kept for a line of text under the picture
 };
 
 // Where the picture goes: 1-based top-left cell and its size in cells.
@@ -42,8 +44,14 @@ ImageTarget DetectImageTarget(char** envp);
 
 // The largest 4:3 area (as the old display showed the picture) centred in the
 // terminal. The pixel methods keep the last row free, so that the terminal
-// does not scroll when its cursor moves on past the picture.
+// does not scroll when its cursor moves on past the picture; so does a
+// picture with a caption, which goes there.
 ImagePlacement PlaceImage(const ImageTarget& target);
+
+// The bytes that write the caption (code page 866) centred on the terminal's
+// last row in its default colours, cut to leave the last column free so
+// that nothing scrolls; empty for no caption.
+std::string CaptionBytes(std::string_view caption, const ImageTarget& target);
 
 // The bytes that draw the image at PlaceImage's size from the current cursor
 // position, which the caller puts at PlaceImage's top-left. Symbols come row

@@ -277,12 +277,12 @@ void CursesTerminal::Tone(int hz) {
   if (impl_->speaker) impl_->speaker->Tone(hz);
 }
 
-void CursesTerminal::ShowImageUntilKey(const IndexedImage& image) {
+void CursesTerminal::ShowImageUntilKey(const IndexedImage& image, std::string_view caption) {
   Impl& t = *impl_;
   if (!t.session) return;
   t.ChoosePictureTarget();
   {
-    const PicturePainter::Guard shown(*t.picture, image, t.size);
+    const PicturePainter::Guard shown(*t.picture, image, caption, t.size);
     t.screen->Forget();
     t.WaitUntil(-1, true);
   }

@@ -39,7 +39,7 @@ class CursesTerminal : public Terminal {
   void Sleep(int ms) override;
   // Sounds on the Linux console's speaker; silent on other terminals.
   void Tone(int hz) override;
-  void ShowImageUntilKey(const IndexedImage& image) override;
+  void ShowImageUntilKey(const IndexedImage& image, std::string_view caption) override;
 
  private:
   struct Impl;

@@ -10,8 +10,10 @@ PicturePainter::~PicturePainter() {
   End();
 }
 
-void PicturePainter::Show(const IndexedImage& image, const WindowSize& size) {
+void PicturePainter::Show(const IndexedImage& image, std::string_view caption,
+                          const WindowSize& size) {
   image_ = &image;
+  caption_ = caption;
   Draw(size);
 }
 
@@ -32,6 +34,7 @@ void PicturePainter::Draw(const WindowSize& size) {
   const bool pixelsKnown = size.widthPx > 0 && size.heightPx > 0;
   target_.cellWidthPx = pixelsKnown ? std::max(size.widthPx / size.cols, 1) : 10;
   target_.cellHeightPx = pixelsKnown ? std::max(size.heightPx / size.rows, 1) : 20;
+  target_.captionRow = !caption_.empty();
 
   // curses clears the screen and leaves the terminal in its default colours;
   // the picture goes straight to the terminal and ends in those colours
@@ -43,5 +46,5 @@ void PicturePainter::Draw(const WindowSize& size) {
   refresh();
   const ImagePlacement place = PlaceImage(target_);
   WriteAll(fd_, "\x1b[" + std::to_string(place.row) + ";" + std::to_string(place.col) + "H" +
-                    RenderImageBytes(*image_, target_));
+                    RenderImageBytes(*image_, target_) + CaptionBytes(caption_, target_));
 }

@@ -3,6 +3,8 @@
 // the terminal behind curses' back, and takes it off again. A picture still
 // on show when the object goes is taken off.
 
+#include <string_view>
+
 #include "picture/IndexedImage.h"
 #include "terminal/ChafaImage.h"
 #include "terminal/WindowSize.h"
@@ -14,9 +16,10 @@ class PicturePainter {
   PicturePainter(const PicturePainter&) = delete;
   PicturePainter& operator=(const PicturePainter&) = delete;
 
-  // Shows image until End; it must outlive the showing. Again after a
-  // resize or a stop, with Redraw.
-  void Show(const IndexedImage& image, const WindowSize& size);
+  // Shows image, and the caption (code page 866) on the last row, until End;
+  // both must outlive the showing. Again after a resize or a stop, with
+  // Redraw.
+  void Show(const IndexedImage& image, std::string_view caption, const WindowSize& size);
   void Redraw(const WindowSize& size);
   void End();
   bool showing() const { return image_ != nullptr; }
@@ -26,9 +29,10 @@ class PicturePainter {
   // Ends the showing when the scope is left, by a key or by an exception.
   class Guard {
    public:
-    Guard(PicturePainter& painter, const IndexedImage& image, const WindowSize& size)
+    Guard(PicturePainter& painter, const IndexedImage& image, std::string_view caption,
+          const WindowSize& size)
         : painter_(painter) {
-      painter_.Show(image, size);
+      painter_.Show(image, caption, size);
     }
     ~Guard() { painter_.End(); }
     Guard(const Guard&) = delete;
@@ -44,4 +48,5 @@ class PicturePainter {
   int fd_;
   ImageTarget target_;
   const IndexedImage* image_ = nullptr;
+  std::string_view caption_;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The package picture in a real terminal: Alt-F1 (and Esc P) shows the
 # drawing named by field 87 over the whole terminal, the key that closes it
-# brings back the identical text screen and is carried out; a record without
+# brings back the identical text screen and is carried out; the lead order
+# is a line of text under the drawing; a record without
 # a picture file changes nothing.
 source "$(dirname "$0")/lib.sh"
 
@@ -29,6 +30,9 @@ before=$(e2e_screen -e)
 e2e_keys M-F1
 e2e_wait_gone "ТРАНЗИСТОРЫ"
 [ "$(e2e_screen -e)" != "$before" ] || e2e_fail "no picture drawn"
+# The lead order as text on the last row, under the block drawing.
+e2e_wait_text "Выводы (вид спереди): К Б Э"
+e2e_expect_row 25 "Выводы (вид спереди): К Б Э"
 e2e_keys Escape
 e2e_wait_text "ТРАНЗИСТОРЫ"
 same_screen "$before"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLoop.h"
+#include "app/PackagePicture.h"
 #include "files/RuntimeError.h"
 #include "picture/PictureDecoder.h"
 #include "support/TestSupport.h"
@@ -51,6 +52,42 @@ TEST(PictureCommand, ShowsTheDecodedPictureAndRestoresTheScreen) {
   EXPECT_FALSE(p.console.cursor().visible);
   EXPECT_TRUE(p.console.KeyPressed()) << "the closing key stays queued";
   EXPECT_EQ(p.console.PeekKeyWord(), keys::kEsc);
+  ASSERT_EQ(p.terminal.captionsShown().size(), 1u);
+  EXPECT_EQ(p.terminal.captionsShown()[0], Cp866("Выводы (вид спереди): К Б Э"));
+}
+
+// The line under each shipped drawing, in the drawing's own letters; a
+// drawing of the user's own has none.
+TEST(PictureCommand, TheLeadLineOfEveryShippedDrawing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TO92CBE", "Выводы (вид спереди): C B E"},
+      {"TO92EBC", "Выводы (вид спереди): E B C"},
+      {"TO92ECB", "Выводы (вид спереди): E C B"},
+      {"TO92MOD", "Выводы (вид спереди): E C B"},
+      {"TO18", "Выводы (вид снизу): E B C"},
+      {"TO39", "Выводы (вид снизу): E B C"},
+      {"TO126", "Выводы (вид спереди): E C B"},
+      {"TO220", "Выводы (вид спереди): B C E"},
+      {"TO220F", "Выводы (вид спереди): B C E"},
+      {"TO3", "Выводы (вид снизу): B E, корпус C"},
+      {"TO3P", "Выводы (вид спереди): B C E"},
+      {"TO247", "Выводы (вид спереди): B C E"},
+      {"TO264", "Выводы (вид спереди): B C E"},
+      {"TO3PF", "Выводы (вид спереди): B C E"},
+      {"SOT23", "Выводы (вид сверху): B E C"},
+      {"SOT89", "Выводы (вид сверху): B C E"},
+      {"KT13", "Выводы (вид спереди): Э К Б"},
+      {"kt26", "Выводы (вид спереди): К Б Э"},
+      {"KT1-12", "Выводы (вид снизу): Э Б К"},
+      {"KT27", "Выводы (вид спереди): Э К Б"},
+      {"KT28", "Выводы (вид спереди): Б К Э"},
+      {"KT9", "Выводы (вид снизу): Б Э, корпус К"},
+      {"MYOWN", ""},
+  };
+  for (const auto& [drawing, line] : cases) {
+    EXPECT_EQ(cp866::ToUtf8(LeadCaption(RecordWithPicture(drawing)), cp866::Controls::kAsIs), line)
+        << drawing;
+  }
 }
 
 TEST(PictureCommand, TheClosingKeyIsCarriedOutNext) {

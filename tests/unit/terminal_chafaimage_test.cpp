@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Cp866.h"
 #include "terminal/ChafaImage.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(ChafaImage, PlacementIsTheLargestCentred4To3Area) {
     int cols, rows, cellW, cellH;
     ImageMethod method;
     ImagePlacement expected;
+    bool caption = false;
   };
   const std::vector<Case> cases = {
       // 25 rows of 20 px are 500 px tall: 667 px = 67 cells of 10 px wide.
@@ -55,6 +57,9 @@ TEST(ChafaImage, PlacementIsTheLargestCentred4To3Area) {
       {40, 60, 10, 20, ImageMethod::kSymbols, {23, 1, 40, 15}},
       // Square cells, as TIOCGWINSZ may report.
       {100, 50, 16, 16, ImageMethod::kKitty, {1, 18, 65, 49}},
+      // A caption keeps the last row for itself.
+      {80, 25, 10, 20, ImageMethod::kSymbols, {1, 9, 64, 24}, true},
+      {80, 25, 10, 20, ImageMethod::kSixels, {1, 9, 64, 24}, true},
       // Nothing to speak of: still one cell.
       {1, 1, 10, 20, ImageMethod::kSixels, {1, 1, 1, 1}},
   };
@@ -62,6 +67,7 @@ TEST(ChafaImage, PlacementIsTheLargestCentred4To3Area) {
     ImageTarget target = Target(c.cols, c.rows, c.method);
     target.cellWidthPx = c.cellW;
     target.cellHeightPx = c.cellH;
+    target.captionRow = c.caption;
     const ImagePlacement got = PlaceImage(target);
     SCOPED_TRACE(std::to_string(c.cols) + " x " + std::to_string(c.rows));
     EXPECT_EQ(got.row, c.expected.row);
@@ -69,6 +75,29 @@ TEST(ChafaImage, PlacementIsTheLargestCentred4To3Area) {
     EXPECT_EQ(got.widthCells, c.expected.widthCells);
     EXPECT_EQ(got.heightCells, c.expected.heightCells);
   }
+}
+
+// The caption goes centred on the last row in the default colours, in
+// UTF-8, cut short of the last column; control bytes show as their glyphs.
+TEST(ChafaImage, TheCaptionIsTheLastRowCentred) {
+  const std::string caption = Cp866("Выводы (вид снизу): Э Б К");  // 25 characters
+  struct Case {
+    int cols, rows;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {80, 25, "\x1b[0m\x1b[25;28HВыводы (вид снизу): Э Б К"},
+      {200, 60, "\x1b[0m\x1b[60;88HВыводы (вид снизу): Э Б К"},
+      {11, 5, "\x1b[0m\x1b[5;1HВыводы (ви"},
+      {1, 5, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CaptionBytes(caption, Target(c.cols, c.rows, ImageMethod::kSymbols)), c.expected)
+        << c.cols;
+  }
+  EXPECT_EQ(CaptionBytes("", Target(80, 25, ImageMethod::kSymbols)), "");
+  EXPECT_EQ(CaptionBytes("a\x1b", Target(80, 25, ImageMethod::kSymbols)),
+            "\x1b[0m\x1b[25;39Ha\u2190");
 }
 
 TEST(ChafaImage, SymbolsComeRowByRowWithoutNulAndEndInNormalAttributes) {

@@ -60,7 +60,8 @@ void ScriptedTerminal::Tone(int hz) {
   tones_.emplace_back(nowMs_, hz);
 }
 
-void ScriptedTerminal::ShowImageUntilKey(const IndexedImage& image) {
+void ScriptedTerminal::ShowImageUntilKey(const IndexedImage& image, std::string_view caption) {
   images_.push_back(image);
+  captions_.emplace_back(caption);
   WaitKey(-1);
 }

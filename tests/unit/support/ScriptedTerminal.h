@@ -39,6 +39,8 @@ class ScriptedTerminal : public Terminal {
   // (virtual time, hertz) of every Tone call.
   const std::vector<std::pair<std::int64_t, int>>& tones() const { return tones_; }
   const std::vector<IndexedImage>& imagesShown() const { return images_; }
+  // The caption of each image shown, code page 866.
+  const std::vector<std::string>& captionsShown() const { return captions_; }
   std::int64_t totalSleepMs() const { return sleptMs_; }
 
   void Present(const Screen& screen, const CursorState& cursor) override;
@@ -47,7 +49,7 @@ class ScriptedTerminal : public Terminal {
   MouseEvent LastMouse() const override { return lastMouse_; }
   void Sleep(int ms) override;
   void Tone(int hz) override;
-  void ShowImageUntilKey(const IndexedImage& image) override;
+  void ShowImageUntilKey(const IndexedImage& image, std::string_view caption) override;
 
  private:
   struct TimedKey {
@@ -66,4 +68,5 @@ class ScriptedTerminal : public Terminal {
   std::vector<Screen> frames_;
   std::vector<std::pair<std::int64_t, int>> tones_;
   std::vector<IndexedImage> images_;
+  std::vector<std::string> captions_;
 };
