@@ -7,6 +7,9 @@ it writes to the terminal per key, peak memory.
                                records, the first naming a picture there
   measure.py compare NPN DIR   the four comparison figures of npn in DIR
   measure.py vd CSV            the same four figures of VisiData on CSV
+  measure.py picture NPN DIR   the bytes of Alt-F1 on the selected record of
+                               DIR's NPN.wrk, for each way of showing it, at
+                               80 x 25 and 200 x 60 (cells of 10 x 20 pixels)
 
 Prints one line per figure: "name value unit (details)".
 """
@@ -41,9 +44,10 @@ KEY_ENTER = b"\r"
 class Session:
     """A program on a pseudo-terminal; everything it writes is read and kept."""
 
-    def __init__(self, argv, cwd=None, env=None):
+    def __init__(self, argv, cwd=None, env=None, cols=80, rows=25, cell_px=(0, 0)):
         master, slave = os.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        fcntl.ioctl(slave, termios.TIOCSWINSZ,
+                    struct.pack("HHHH", rows, cols, cols * cell_px[0], rows * cell_px[1]))
         self.started = time.monotonic()
         self.proc = subprocess.Popen(
             argv, cwd=cwd, env=env, stdin=slave, stdout=slave, stderr=slave,
@@ -216,6 +220,24 @@ def npn_figures(npn, workdir):
     s.end(KEY_F10)
 
 
+PICTURE_METHODS = ("sixel", "kitty", "iterm2", "symbols")
+
+
+def picture_figures(npn, workdir):
+    """Alt-F1 and the Esc that closes it, each way of showing the picture
+    forced by NPN_PICTURE; the blocks in 256 colours, as tmux shows them."""
+    for cols, rows in ((80, 25), (200, 60)):
+        for method in PICTURE_METHODS:
+            env = dict(terminal_env(), NPN_PICTURE=method)
+            s = Session([npn], cwd=workdir, env=env, cols=cols, rows=rows, cell_px=(10, 20))
+            s.wait_for("Выйти")
+            s.quiet()
+            shown = s.key(KEY_ALT_F1)
+            closed = s.key(KEY_ESC)
+            s.end(KEY_F10)
+            print(f"picture-{method}-{cols}x{rows} {shown} bytes (closing: {closed} bytes)")
+
+
 def compare_figures(argv, cwd, env, ready_text, quit_keys, splash_ms=0):
     print_startup(argv, cwd, env, ready_text, quit_keys, 5, splash_ms)
     s = start(argv, cwd, env, ready_text)
@@ -231,6 +253,8 @@ def main():
         npn_figures(args[1], args[2])
     elif len(args) == 3 and args[0] == "compare":
         compare_figures([args[1]], args[2], terminal_env(), "Выйти", KEY_F10, SPLASH_MS)
+    elif len(args) == 3 and args[0] == "picture":
+        picture_figures(args[1], args[2])
     elif len(args) == 2 and args[0] == "vd":
         home = tempfile.mkdtemp(prefix="npn-bench-vd-")  # no settings of the user's
         compare_figures(["vd", args[1]], None, terminal_env(home), "name1", b"gq")

@@ -112,7 +112,7 @@ npn_layer(text)                                 # code page 866, UTF-8, trimming
 npn_layer(files PRIVATE npn_text)               # replacing, finding, opening, identifying files
 npn_layer(catalogue PUBLIC npn_files PRIVATE npn_text)  # records, table, work file, labels
 npn_layer(parameters PUBLIC npn_catalogue npn_text)     # numbers read from record fields
-npn_layer(picture PRIVATE npn_files)            # the image model, picture files and their decoder
+npn_layer(picture PRIVATE npn_files PNG::PNG)   # the image model, picture files, their decoder, PNG
 npn_layer(console PUBLIC npn_picture PRIVATE npn_text)  # screen model, keys, prompts, Terminal
 npn_layer(state PUBLIC npn_catalogue npn_console)       # the program state of every command
 npn_layer(widgets PUBLIC npn_state PRIVATE npn_text)    # box, key bar, line editor, name list

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "console/Cp866.h"
+#include "picture/PngImage.h"
+#include "terminal/PngGraphics.h"
 #include "terminal/SixelImage.h"
 
 namespace {
@@ -29,20 +31,6 @@ bool StartsWith(const char* text, std::string_view prefix) {
 
 bool IsPixelMethod(ImageMethod method) {
   return method != ImageMethod::kSymbols;
-}
-
-ChafaPixelMode PixelMode(ImageMethod method) {
-  switch (method) {
-    case ImageMethod::kSixels:
-      return CHAFA_PIXEL_MODE_SIXELS;
-    case ImageMethod::kKitty:
-      return CHAFA_PIXEL_MODE_KITTY;
-    case ImageMethod::kIterm2:
-      return CHAFA_PIXEL_MODE_ITERM2;
-    case ImageMethod::kSymbols:
-      break;
-  }
-  return CHAFA_PIXEL_MODE_SYMBOLS;
 }
 
 // The palette indices as opaque RGBA pixels in the EGA colours (or, with
@@ -82,15 +70,13 @@ ChafaPtr<ChafaCanvasConfig> ConfigFor(const ImageTarget& target, const ImagePlac
   ChafaPtr<ChafaCanvasConfig> config(chafa_canvas_config_new());
   chafa_canvas_config_set_geometry(config.get(), place.widthCells, place.heightCells);
   chafa_canvas_config_set_cell_geometry(config.get(), target.cellWidthPx, target.cellHeightPx);
-  chafa_canvas_config_set_pixel_mode(config.get(), PixelMode(target.method));
+  chafa_canvas_config_set_pixel_mode(config.get(), CHAFA_PIXEL_MODE_SYMBOLS);
   // Never chafa's 16 colours: those are the terminal's theme, not EGA's.
   // Without colours, symbols in the terminal's foreground on its background.
-  const bool pixels = IsPixelMethod(target.method);
-  const bool trueColour = pixels || target.trueColour;
-  chafa_canvas_config_set_canvas_mode(config.get(), !pixels && target.noColours
-                                                        ? CHAFA_CANVAS_MODE_FGBG
-                                                    : trueColour ? CHAFA_CANVAS_MODE_TRUECOLOR
-                                                                 : CHAFA_CANVAS_MODE_INDEXED_240);
+  chafa_canvas_config_set_canvas_mode(config.get(), target.noColours ? CHAFA_CANVAS_MODE_FGBG
+                                                    : target.trueColour
+                                                        ? CHAFA_CANVAS_MODE_TRUECOLOR
+                                                        : CHAFA_CANVAS_MODE_INDEXED_240);
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_symbol_map(config.get(), symbols);
   // Below about 0.3 chafa reads memory it never wrote (valgrind shows it).
@@ -180,14 +166,20 @@ std::string RenderImageBytes(const IndexedImage& image, const ImageTarget& targe
     const int height = place.heightCells * target.cellHeightPx;
     return SixelBytes(ScaleNearest(image, width, std::max(height - height % 6, 6)));
   }
+  // kitty and iTerm2 scale the drawing's own PNG to the cells themselves.
+  if (target.method == ImageMethod::kKitty) {
+    return KittyPngBytes(WritePng(image), place.widthCells, place.heightCells);
+  }
+  if (target.method == ImageMethod::kIterm2) {
+    return Iterm2PngBytes(WritePng(image), place.widthCells, place.heightCells);
+  }
   const auto symbols = SymbolsFor(target);
   const auto config = ConfigFor(target, place, symbols.get());
   ChafaPtr<ChafaCanvas> canvas(chafa_canvas_new(config.get()));
-  // Symbols are matched on 8 x 8 pixels a cell; pixel output has the cells' size.
-  const bool pixels = IsPixelMethod(target.method);
-  const int width = place.widthCells * (pixels ? target.cellWidthPx : 8);
-  const int height = place.heightCells * (pixels ? target.cellHeightPx : 8);
-  const std::vector<guint8> rgba = ToRgba(image, width, height, !pixels && target.noColours);
+  // Symbols are matched on 8 x 8 pixels a cell.
+  const int width = place.widthCells * 8;
+  const int height = place.heightCells * 8;
+  const std::vector<guint8> rgba = ToRgba(image, width, height, target.noColours);
   chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), width,
                                height, width * 4);
   // The fallback info knows every sequence; the method was chosen already.
@@ -195,7 +187,6 @@ std::string RenderImageBytes(const IndexedImage& image, const ImageTarget& targe
   GString* printed = chafa_canvas_print(canvas.get(), info.get());
   std::string bytes(printed->str, printed->len);
   g_string_free(printed, TRUE);
-  if (IsPixelMethod(target.method)) return bytes;
   return PlaceSymbolRows(bytes, place.col);
 }
 

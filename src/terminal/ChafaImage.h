@@ -1,9 +1,10 @@
 #pragma once
 // Renders a picture for the terminal: as real pixels where the terminal
 // speaks kitty graphics, sixels or iTerm2 images, as coloured Unicode block
-// symbols elsewhere; with libchafa, but sixels from the palette indices
-// directly (terminal/SixelImage.h). The bytes are made without a terminal,
-// so they can be tested and measured.
+// symbols elsewhere. The blocks come from libchafa, sixels from the palette
+// indices directly (terminal/SixelImage.h), and kitty and iTerm2 get the
+// picture's PNG (terminal/PngGraphics.h). The bytes are made without a
+// terminal, so they can be tested and measured.
 
 #include <string>
 #include <string_view>

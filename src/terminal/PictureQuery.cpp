@@ -28,6 +28,7 @@ ImageMethod ChoosePictureMethod(ImageMethod fromEnvironment, const PictureQuery&
   const std::string_view forced = npnPicture ? npnPicture : "";
   if (forced == "kitty") return ImageMethod::kKitty;
   if (forced == "sixel") return ImageMethod::kSixels;
+  if (forced == "iterm2") return ImageMethod::kIterm2;
   if (forced == "symbols") return ImageMethod::kSymbols;
   if (query.kitty()) return ImageMethod::kKitty;
   if (query.sixels()) return ImageMethod::kSixels;

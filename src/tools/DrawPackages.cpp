@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
+#include "picture/PngImage.h"
 #include "tools/FileBytes.h"
 #include "tools/PackageDrawings.h"
-#include "tools/PngImage.h"
 #include "tools/ToolErrors.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
                            std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
       });
     }
-  } catch (const DataError& e) {
+  } catch (const std::runtime_error& e) {  // DataError, PngError
     std::fprintf(stderr, "npn_draw_packages: %s\n", e.what());
     return kExitBadData;
   }

@@ -10,6 +10,7 @@
 #include "catalogue/WorkFile.h"
 #include "catalogue/WorkFileWatch.h"
 #include "picture/PictureDecoder.h"
+#include "picture/PngImage.h"
 #include "tools/CatalogueCsv.h"
 #include "tools/FileBytes.h"
 #include "tools/FindCommand.h"
@@ -184,6 +185,9 @@ int RunNpnwrk(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "npnwrk: " << e.what() << "\nTry 'npnwrk --help'.\n";
     return kExitBadUsage;
   } catch (const DataError& e) {
+    err << "npnwrk: " << e.what() << '\n';
+    return kExitBadData;
+  } catch (const PngError& e) {
     err << "npnwrk: " << e.what() << '\n';
     return kExitBadData;
   } catch (const std::bad_alloc&) {

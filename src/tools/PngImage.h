@@ -1,9 +1,9 @@
 #pragma once
-// Package drawings as PNG images, through libpng.
+// Reading a drawing of the user's own from a PNG, through libpng; the
+// writing is picture/PngImage.h's.
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "picture/IndexedImage.h"
 
@@ -14,6 +14,3 @@
 // any pixel is decoded.
 IndexedImage ReadPng(std::span<const std::uint8_t> png, int requiredWidth = 0,
                      int requiredHeight = 0);
-
-// An image of EGA colour indices as a PNG with the 16-colour EGA palette.
-std::vector<std::uint8_t> WritePng(const IndexedImage& image);

@@ -43,6 +43,7 @@ TEST(PictureQuery, AnswersThenEnvironmentChooseTheMethodAndTheSettingForcesIt) {
            MethodCase{"forced symbols", K, true, {62, 4}, true, "symbols", S},
            MethodCase{"forced sixels", S, false, {}, false, "sixel", X},
            MethodCase{"forced kitty", S, true, {1, 2}, false, "kitty", K},
+           MethodCase{"forced iTerm2", X, true, {62, 4}, true, "iterm2", ImageMethod::kIterm2},
            MethodCase{"unknown setting ignored", S, true, {63, 4}, false, "pixels", X},
        }) {
     PictureQuery query;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "picture/PictureDecoder.h"
+#include "picture/PngImage.h"
 #include "support/TestSupport.h"
 #include "tools/NpnwrkCommands.h"
 #include "tools/PictureEncoder.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "picture/PictureDecoder.h"
+#include "picture/PngImage.h"
 #include "tools/PackageDrawings.h"
 #include "tools/PictureEncoder.h"
 #include "tools/PngImage.h"
