@@ -13,5 +13,9 @@
 
 std::vector<std::string> CatalogueColumnNames();
 
+// The column after the 87 that the export writes: the picture name, which
+// field 87 holds in its characters 49 ... 57.
+inline constexpr const char* kPictureColumnName = "picture";
+
 // The column name of field n.
 std::string ColumnName(FieldNo n);

@@ -1,9 +1,11 @@
 #include "tools/CatalogueCsv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "text/Cp866.h"
+#include "text/TrimBlanks.h"
 #include "text/Utf8.h"
 #include "tools/CatalogueColumns.h"
 #include "tools/CsvFormat.h"
@@ -15,17 +17,33 @@ namespace {
   throw DataError("line " + std::to_string(line) + ": " + problem);
 }
 
-[[noreturn]] void FailAt(const CsvField& field, FieldNo n, const std::string& problem) {
-  throw DataError("line " + std::to_string(field.line) + ", column " + std::to_string(n) + " (" +
-                  ColumnName(n) + "): " + problem);
+[[noreturn]] void FailInColumn(const CsvField& field, std::size_t column, const std::string& name,
+                               const std::string& problem) {
+  throw DataError("line " + std::to_string(field.line) + ", column " + std::to_string(column) +
+                  " (" + name + "): " + problem);
 }
 
-void CheckColumnCount(const CsvRecord& record, const char* what) {
-  if (record.fields.size() == kFieldCount) return;
+[[noreturn]] void FailAt(const CsvField& field, FieldNo n, const std::string& problem) {
+  FailInColumn(field, static_cast<std::size_t>(n), ColumnName(n), problem);
+}
+
+// The picture column is the one after the 87 fields.
+[[noreturn]] void FailInPicture(const CsvField& field, const std::string& problem) {
+  FailInColumn(field, kFieldCount + 1, kPictureColumnName, problem);
+}
+
+// The columns of a row: the 87 fields, and the picture column in the
+// export's form.
+std::size_t ColumnCount(bool pictureColumn) {
+  return kFieldCount + (pictureColumn ? 1 : 0);
+}
+
+void CheckColumnCount(const CsvRecord& record, const char* what, std::size_t expected) {
+  if (record.fields.size() == expected) return;
   const std::size_t n = record.fields.size();
   Fail(record.line, std::string(what) + " has " + std::to_string(n) +
                         (n == 1 ? " column" : " columns") + ", expected " +
-                        std::to_string(kFieldCount));
+                        std::to_string(expected));
 }
 
 bool IsContinuationByte(char c) {
@@ -58,32 +76,51 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
-// Why the UTF-8 text has no code page 866 form, from the offset FromUtf8 gave.
+// Why the UTF-8 text has no code page 866 form, from the offset FromUtf8 gave
+// (the text is valid UTF-8: CheckUtf8 saw to it).
 std::string Unconvertible(std::string_view text, std::size_t bad) {
   std::size_t position = 1;
   for (std::size_t i = 0; i < bad; ++i) position += IsContinuationByte(text[i]) ? 0 : 1;
-  const std::string place = "character " + std::to_string(position);
   const auto decoded = utf8::DecodeAt(text, bad);
-  if (!decoded) {
-    // The offending byte and the continuation bytes after it, in hex.
-    std::string bytes;
-    for (std::size_t i = bad;
-         i < text.size() && i < bad + 4 && (i == bad || IsContinuationByte(text[i])); ++i) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%02X",
-                    static_cast<unsigned>(static_cast<unsigned char>(text[i])));
-      bytes += (bytes.empty() ? "" : " ") + std::string(hex);
-    }
-    return place + " (bytes " + bytes + ") is not valid UTF-8";
-  }
+  const std::size_t length = decoded ? decoded->length : 1;
   char hex[16];
-  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(decoded->codepoint));
-  return place + " (" + hex + " " + Quoted(text.substr(bad, decoded->length)) +
-         ") has no code page 866 byte";
+  std::snprintf(hex, sizeof hex, "U+%04X", decoded ? static_cast<unsigned>(decoded->codepoint) : 0);
+  return "character " + std::to_string(position) + " (" + hex + " " +
+         Quoted(text.substr(bad, length)) + ") has no code page 866 byte";
 }
 
-void CheckHeader(const CsvRecord& header) {
-  CheckColumnCount(header, "the header");
+// Refuses text that is not UTF-8 (a file saved as Windows-1251 or code page
+// 866, say) before any value is read, naming the line and the way out.
+void CheckUtf8(std::string_view text) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<std::uint8_t>(text[i]);
+    if (byte < 0x80) {
+      line += byte == '\n' ? 1 : 0;
+      ++i;
+      continue;
+    }
+    const auto decoded = utf8::DecodeAt(text, i);
+    if (!decoded) Fail(line, "not UTF-8: save the file as UTF-8");
+    i += decoded->length;
+  }
+}
+
+// Semicolons where the header row has one between every two columns (a
+// spreadsheet's CSV where the comma is the decimal sign), else commas.
+char SeparatorOf(std::string_view csv) {
+  return SeparatorsOnFirstLine(csv, ';') >= kFieldCount - 1 ? ';' : ',';
+}
+
+// The export's form when the header has the picture column after the 87.
+bool CheckHeader(const CsvRecord& header) {
+  const bool pictureColumn = header.fields.size() == ColumnCount(true);
+  if (!pictureColumn && header.fields.size() != kFieldCount) {
+    const std::size_t n = header.fields.size();
+    Fail(header.line, "the header has " + std::to_string(n) + (n == 1 ? " column" : " columns") +
+                          ", expected " + std::to_string(ColumnCount(true)) + " (or " +
+                          std::to_string(kFieldCount) + " without the picture column)");
+  }
   const std::vector<std::string> names = CatalogueColumnNames();
   for (FieldNo n = 1; n <= kFieldCount; ++n) {
     const CsvField& field = header.fields[static_cast<std::size_t>(n - 1)];
@@ -93,23 +130,64 @@ void CheckHeader(const CsvRecord& header) {
                  Quoted(names[static_cast<std::size_t>(n - 1)]));
     }
   }
+  if (pictureColumn && header.fields.back().text != kPictureColumnName) {
+    FailInPicture(header.fields.back(), "header " + Quoted(header.fields.back().text) +
+                                            ", expected " + Quoted(kPictureColumnName));
+  }
+  return pictureColumn;
 }
 
-TransistorRecord ReadRecord(const CsvRecord& row) {
-  CheckColumnCount(row, "the record");
+// The value's code page 866 bytes, fit to `capacity`: blanks at its end
+// past the field are dropped (a spreadsheet may pad), anything else that
+// does not fit is refused.
+std::string FieldBytes(const CsvField& field, FieldNo n, std::size_t capacity) {
+  std::size_t bad = 0;
+  auto bytes = cp866::FromUtf8(field.text, &bad);
+  if (!bytes) FailAt(field, n, Unconvertible(field.text, bad));
+  if (bytes->size() > capacity && bytes->find_last_not_of(' ') < capacity) bytes->resize(capacity);
+  if (bytes->size() > capacity) {
+    FailAt(field, n,
+           std::to_string(bytes->size()) + " characters, at most " + std::to_string(capacity) +
+               " fit");
+  }
+  return *bytes;
+}
+
+// Field 87 from its column and the picture column: the text, blanks up to
+// character 48, then the name; without a name, the text as it is.
+std::string PictureLine(const CsvField& text, const CsvField& picture) {
+  const auto capacity = static_cast<std::size_t>(Field(kPictureField).capacity);
+  std::size_t bad = 0;
+  const auto name = cp866::FromUtf8(picture.text, &bad);
+  if (!name) FailInPicture(picture, Unconvertible(picture.text, bad));
+  if (name->empty()) return FieldBytes(text, kPictureField, capacity);
+  const std::size_t room = capacity - kPictureNameStart;
+  if (name->size() > room && name->find_last_not_of(' ') >= room) {
+    FailInPicture(picture, std::to_string(name->size()) + " characters, at most " +
+                               std::to_string(room) + " fit");
+  }
+  std::string line = FieldBytes(text, kPictureField, kPictureNameStart);
+  line.resize(kPictureNameStart, ' ');
+  return line + name->substr(0, room);
+}
+
+TransistorRecord ReadRecord(const CsvRecord& row, bool pictureColumn, CsvImportNotes& notes) {
+  CheckColumnCount(row, "the record", ColumnCount(pictureColumn));
   TransistorRecord record;
   for (FieldNo n = 1; n <= kFieldCount; ++n) {
     const CsvField& field = row.fields[static_cast<std::size_t>(n - 1)];
-    std::size_t bad = 0;
-    const auto bytes = cp866::FromUtf8(field.text, &bad);
-    if (!bytes) FailAt(field, n, Unconvertible(field.text, bad));
-    const int capacity = Field(n).capacity;
-    if (bytes->size() > static_cast<std::size_t>(capacity)) {
-      FailAt(field, n,
-             std::to_string(bytes->size()) + " characters, at most " + std::to_string(capacity) +
-                 " fit");
+    const auto capacity = static_cast<std::size_t>(Field(n).capacity);
+    std::string bytes = n == kPictureField && pictureColumn ? PictureLine(field, row.fields.back())
+                                                            : FieldBytes(field, n, capacity);
+    if (n == 1 && !bytes.empty() && bytes.size() < capacity) {
+      bytes.resize(capacity, ' ');
+      ++notes.paddedNames;
     }
-    record.SetField(n, *bytes);
+    record.SetField(n, bytes);
+  }
+  if (!pictureColumn && !TrimBlanks(record.GetField(kPictureField)).empty() &&
+      PictureName(record).empty()) {
+    ++notes.limitTextWithoutPicture;
   }
   return record;
 }
@@ -117,27 +195,39 @@ TransistorRecord ReadRecord(const CsvRecord& row) {
 }  // namespace
 
 std::string ExportCatalogue(const RecordTable& table) {
-  std::string csv = FormatCsvRecord(CatalogueColumnNames());
-  std::vector<std::string> values(kFieldCount);
+  std::vector<std::string> values = CatalogueColumnNames();
+  values.emplace_back(kPictureColumnName);
+  std::string csv = FormatCsvRecord(values);
   for (int r = 1; r <= table.recordCount(); ++r) {
+    const TransistorRecord& record = table.Record(r);
     for (FieldNo n = 1; n <= kFieldCount; ++n) {
       values[static_cast<std::size_t>(n - 1)] =
-          cp866::ToUtf8(table.Record(r).GetField(n), cp866::Controls::kAsIs);
+          cp866::ToUtf8(record.GetField(n), cp866::Controls::kAsIs);
     }
+    // Field 87 apart at character 49: the import puts the blanks back.
+    const std::string line = record.GetField(kPictureField);
+    std::string text = line.substr(0, std::min(line.size(), kPictureNameStart));
+    const std::string name = line.size() > kPictureNameStart ? line.substr(kPictureNameStart) : "";
+    if (!name.empty()) text.erase(text.find_last_not_of(' ') + 1);
+    values[kPictureField - 1] = cp866::ToUtf8(text, cp866::Controls::kAsIs);
+    values[kFieldCount] = cp866::ToUtf8(name, cp866::Controls::kAsIs);
     csv += FormatCsvRecord(values);
   }
   return csv;
 }
 
-RecordTable ImportCatalogue(std::string_view csv) {
+RecordTable ImportCatalogue(std::string_view csv, CsvImportNotes* notes) {
+  CsvImportNotes found;
+  CheckUtf8(csv);
+  found.separator = SeparatorOf(csv);
   // Blank lines at the end hold no records. Past the header and the records
   // that fit, one more row is enough to refuse the file.
   while (csv.ends_with("\n\n") || csv.ends_with("\n\r\n")) {
     csv.remove_suffix(csv.ends_with("\r\n") ? 2 : 1);
   }
-  const std::vector<CsvRecord> rows = ParseCsv(csv, RecordTable::kMaxRecords + 2);
+  const std::vector<CsvRecord> rows = ParseCsv(csv, RecordTable::kMaxRecords + 2, found.separator);
   if (rows.empty()) Fail(1, "the file is empty; the header row is missing");
-  CheckHeader(rows.front());
+  found.pictureColumn = CheckHeader(rows.front());
   if (rows.size() == 1) Fail(2, "no records after the header; a work file needs at least one");
   const std::size_t records = rows.size() - 1;
   if (records > static_cast<std::size_t>(RecordTable::kMaxRecords)) {
@@ -146,6 +236,9 @@ RecordTable ImportCatalogue(std::string_view csv) {
              std::to_string(RecordTable::kMaxRecords) + " fit in the catalogue");
   }
   RecordTable table;
-  for (std::size_t i = 1; i < rows.size(); ++i) table.Append(ReadRecord(rows[i]));
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    table.Append(ReadRecord(rows[i], found.pictureColumn, found));
+  }
+  if (notes) *notes = found;
   return table;
 }

@@ -16,7 +16,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Walks the text field by field, counting lines as it goes.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {}
+  CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
   std::vector<CsvRecord> ReadAll(std::size_t maxRecords) {
     std::vector<CsvRecord> records;
@@ -33,7 +33,7 @@ class CsvReader {
     for (;;) {
       record.fields.push_back(ReadField(static_cast<int>(record.fields.size()) + 1));
       if (AtEnd()) return record;
-      if (Peek() == ',') {
+      if (Peek() == separator_) {
         ++pos_;
         continue;
       }
@@ -57,7 +57,7 @@ class CsvReader {
   CsvField ReadField(int column) {
     if (!AtEnd() && Peek() == '"') return ReadQuoted(column);
     CsvField field{{}, line_};
-    while (!AtEnd() && Peek() != ',' && Peek() != '\n' && Peek() != '\r') {
+    while (!AtEnd() && Peek() != separator_ && Peek() != '\n' && Peek() != '\r') {
       if (Peek() == '"') Fail(line_, column, "quote inside a value that does not start with one");
       field.text.push_back(text_[pos_++]);
     }
@@ -80,13 +80,14 @@ class CsvReader {
         break;
       }
     }
-    if (!AtEnd() && Peek() != ',' && Peek() != '\n' && Peek() != '\r') {
+    if (!AtEnd() && Peek() != separator_ && Peek() != '\n' && Peek() != '\r') {
       Fail(line_, column, "text after the closing quote");
     }
     return field;
   }
 
   std::string_view text_;
+  char separator_;
   std::size_t pos_ = 0;
   int line_ = 1;
 };
@@ -103,9 +104,22 @@ bool NeedsQuotes(std::string_view field) {
 
 }  // namespace
 
-std::vector<CsvRecord> ParseCsv(std::string_view text, std::size_t maxRecords) {
+std::vector<CsvRecord> ParseCsv(std::string_view text, std::size_t maxRecords, char separator) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  return CsvReader(text).ReadAll(maxRecords);
+  return CsvReader(text, separator).ReadAll(maxRecords);
+}
+
+std::size_t SeparatorsOnFirstLine(std::string_view text, char separator) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::size_t count = 0;
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;  // a doubled quote turns it back at once
+    if (quoted) continue;
+    if (c == '\n') break;
+    if (c == separator) ++count;
+  }
+  return count;
 }
 
 std::string FormatCsvRecord(const std::vector<std::string>& fields) {

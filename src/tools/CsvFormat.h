@@ -25,7 +25,14 @@ struct CsvRecord {
 // field that never closes, a carriage return outside quotes) throws a
 // DataError "line L, column C: problem".
 // At most `maxRecords` records are read; the rest of the text is not looked at.
-std::vector<CsvRecord> ParseCsv(std::string_view text, std::size_t maxRecords = SIZE_MAX);
+// `separator` is ',' or another byte that takes its place (';', as
+// spreadsheets write where the comma is the decimal sign).
+std::vector<CsvRecord> ParseCsv(std::string_view text, std::size_t maxRecords = SIZE_MAX,
+                                char separator = ',');
+
+// How many times the separator occurs outside quotes on the first line (after
+// a byte order mark): what the header row's columns are told apart by.
+std::size_t SeparatorsOnFirstLine(std::string_view text, char separator);
 
 // One record, its fields quoted where they need it, ended by CR LF. Fields
 // with blanks at either end or control characters are quoted too, so that

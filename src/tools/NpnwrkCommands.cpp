@@ -100,9 +100,30 @@ int Export(const Arguments& a, std::ostream& out) {
   return kExitOk;
 }
 
-int Import(const Arguments& a) {
+// What the import took into account, for the one who saved the file.
+void SayNotes(const std::string& input, const CsvImportNotes& notes, std::ostream& err) {
+  if (notes.separator != ',') {
+    err << "npnwrk: " << input << ": the values are separated by '" << notes.separator << "'\n";
+  }
+  if (notes.paddedNames > 0) {
+    err << "npnwrk: " << input << ": the first name part of " << notes.paddedNames
+        << (notes.paddedNames == 1 ? " record" : " records")
+        << " filled with blanks to its 5 characters, as the list lines names up\n";
+  }
+  if (notes.limitTextWithoutPicture > 0) {
+    err << "npnwrk: " << input << ": " << notes.limitTextWithoutPicture
+        << (notes.limitTextWithoutPicture == 1 ? " record has" : " records have")
+        << " text in field 87 but no picture name in its characters 49 ... 57 (a spreadsheet "
+           "that trims blanks moves the name; 'npnwrk export' writes it in a column of its own)\n";
+  }
+}
+
+int Import(const Arguments& a, std::ostream& err) {
   const std::string& input = OneInput(a, "import", true);
-  const RecordTable table = About(input, [&] { return ImportCatalogue(ReadFileBytes(input)); });
+  CsvImportNotes notes;
+  const RecordTable table =
+      About(input, [&] { return ImportCatalogue(ReadFileBytes(input), &notes); });
+  SayNotes(input, notes, err);
   const SaveResult saved = WriteWorkFile(*a.output, table);
   if (!saved.ok) throw DataError(*a.output + ": " + ReplaceFailure(saved));
   return kExitOk;
@@ -156,7 +177,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (command == "lint") return RunLint(std::span(args).subspan(1), out);
   const Arguments a = SplitArguments(std::span(args).subspan(picture ? 2 : 1));
   if (command == "export") return Export(a, out);
-  if (command == "import") return Import(a);
+  if (command == "import") return Import(a, err);
   if (command == "check") return Check(a, out);
   if (picture && args[1] == "decode") return DecodeToPng(a, err);
   if (picture && args[1] == "encode") return EncodeFromPng(a);

@@ -11,6 +11,7 @@
 #include "tools/CatalogueCsv.h"
 #include "tools/CsvFormat.h"
 #include "tools/ToolErrors.h"
+#include "tools_fixture.h"
 
 namespace {
 
@@ -76,15 +77,18 @@ TEST(CatalogueCsv, ExportThenImportGivesTheSameImages) {
       {"BoxDrawingAndSigns", {FullRecord(Cp866("╔═╗║°№∙√■"))}},
       {"TrailingBlanks",
        {MakeRecord({{1, "КТ   "}, {2, "315А      "}, {4, "      "}, {87, std::string(57, ' ')}})}},
-      {"LeadingBlanksAndBlankOnly", {MakeRecord({{1, "  x"}, {2, " "}, {5, "  1.5 "}})}},
+      {"LeadingBlanksAndBlankOnly", {MakeRecord({{1, "  x  "}, {2, " "}, {5, "  1.5 "}})}},
       {"ControlBytes",
        {RawRecord({{1, std::string("\0\x01\r\n\x1A", 5)},
                    {2, "a\r\nb\nc\rd\x7F"},
                    {82, "tab\there\x1B[0m"}})}},
       {"EveryByteValue", {EveryByteRecord()}},
-      {"PictureName", {MakeRecord({{1, "КТ"}, {2, "315А"}, {87, std::string(48, ' ') + "KT13"}})}},
+      {"PictureName",
+       {MakeRecord({{1, "КТ   "}, {2, "315А"}, {87, std::string(48, ' ') + "KT13"}})}},
+      {"PictureNameAfterText", {MakeRecord({{87, "0.15  " + std::string(42, ' ') + " KT13  "}})}},
+      {"LimitTextWithoutPicture", {MakeRecord({{87, "0.15   "}}), MakeRecord({{87, "0.15 x"}})}},
       {"SeveralRecords",
-       {MakeRecord({{1, "КТ"}, {2, "315А"}}), TransistorRecord{}, FullRecord("q,\"")}},
+       {MakeRecord({{1, "КТ   "}, {2, "315А"}}), TransistorRecord{}, FullRecord("q,\"")}},
   };
   for (const Case& c : cases) {
     const RecordTable table = TableOf(c.records);
@@ -121,9 +125,10 @@ std::string Header() {
   return FormatCsvRecord(CatalogueColumnNames());
 }
 
-// A data row: 87 empty fields except those given (UTF-8).
+// A data row: 87 empty fields except those given (UTF-8); 88 stands for the
+// picture column, which the row then has.
 std::string Row(const std::map<FieldNo, std::string>& fields = {}) {
-  std::vector<std::string> values(kFieldCount);
+  std::vector<std::string> values(fields.contains(kFieldCount + 1) ? kFieldCount + 1 : kFieldCount);
   for (const auto& [n, text] : fields) values[static_cast<std::size_t>(n - 1)] = text;
   return FormatCsvRecord(values);
 }
@@ -134,8 +139,11 @@ std::string Rows(int count) {
   return out;
 }
 
+// The header of 87 columns with column n named `name`; n = 88 adds the
+// picture column so named.
 std::string HeaderWith(FieldNo n, const std::string& name) {
   std::vector<std::string> names = CatalogueColumnNames();
+  if (n == kFieldCount + 1) names.emplace_back();
   names[static_cast<std::size_t>(n - 1)] = name;
   return FormatCsvRecord(names);
 }
@@ -155,11 +163,24 @@ TEST(CatalogueCsv, MalformedInputIsRefusedWithItsPlace) {
       {"HeaderOnly", Header(),
        "line 2: no records after the header; a work file needs at least one"},
       {"HeaderTooShort", FormatCsvRecord(shortHeader) + Row(),
-       "line 1: the header has 86 columns, expected 87"},
+       "line 1: the header has 86 columns, expected 88 (or 87 without the picture column)"},
+      {"PictureColumnNamedWrong", HeaderWith(88, "drawing") + Row({{88, "KT13"}}),
+       "line 1, column 88 (picture): header \"drawing\", expected \"picture\""},
+      {"RowWithoutThePictureColumn", HeaderWith(88, "picture") + Row(),
+       "line 2: the record has 87 columns, expected 88"},
+      {"PictureNameTooLong", HeaderWith(88, "picture") + Row({{88, "TO92CBE123"}}),
+       "line 2, column 88 (picture): 10 characters, at most 9 fit"},
+      {"LimitTextRunsIntoThePicture",
+       HeaderWith(88, "picture") + Row({{87, std::string(49, 'x')}, {88, "KT13"}}),
+       "line 2, column 87 (Pкmax,Вт): 49 characters, at most 48 fit"},
+      {"Windows1251", Header() + Row({{1, "\xCA\xD2"}}),
+       "line 2: not UTF-8: save the file as UTF-8"},
+      {"SemicolonsInAHeaderOfCommas", Header() + Row({{1, "a;b"}}) + "x;y\r\n",
+       "line 3: the record has 1 column, expected 87"},
       {"HeaderNameWrong", HeaderWith(5, "Uce value1") + Row(),
        "line 1, column 5 (Uкэгр,В value1): header \"Uce value1\", expected \"Uкэгр,В value1\""},
-      {"HeaderTextIsEscapedToStayOnOneLine", HeaderWith(6, "a\r\n\"b\\\xFF") + Row(),
-       "line 1, column 6 (Uкэгр,В value2): header \"a\\x0D\\x0A\\\"b\\\\\\xFF\", expected "
+      {"HeaderTextIsEscapedToStayOnOneLine", HeaderWith(6, "a\r\n\"b\\\x7F") + Row(),
+       "line 1, column 6 (Uкэгр,В value2): header \"a\\x0D\\x0A\\\"b\\\\\\x7F\", expected "
        "\"Uкэгр,В value2\""},
       {"NoHeaderAtAll", Row() + Row(), "line 1, column 1 (name1): header \"\", expected \"name1\""},
       {"RowTooLong", Header() + Row() + Row().insert(0, ","),
@@ -182,12 +203,11 @@ TEST(CatalogueCsv, MalformedInputIsRefusedWithItsPlace) {
        "line 2, column 3 (code): character 1 (U+20AC \"€\") has no code page 866 byte"},
       {"EmDashIsNotIn866", Header() + Row({{11, "1—2"}}),
        "line 2, column 11 (Uкэгр,В Iб,А): character 2 (U+2014 \"—\") has no code page 866 byte"},
-      {"InvalidUtf8", Header() + Row({{4, "ab\xFF"}}),
-       "line 2, column 4 (package): character 3 (bytes FF) is not valid UTF-8"},
+      {"InvalidUtf8", Header() + Row({{4, "ab\xFF"}}), "line 2: not UTF-8: save the file as UTF-8"},
       {"SurrogateIsNotACharacter", Header() + Row({{4, "a\xED\xA0\x80"}}),
-       "line 2, column 4 (package): character 2 (bytes ED A0 80) is not valid UTF-8"},
-      {"OverlongUtf8", Header() + Row({{4, "\xC0\xAF"}}),
-       "line 2, column 4 (package): character 1 (bytes C0 AF) is not valid UTF-8"},
+       "line 2: not UTF-8: save the file as UTF-8"},
+      {"OverlongUtf8", Header() + Row({{2, "x"}}) + Row({{4, "\xC0\xAF"}}),
+       "line 3: not UTF-8: save the file as UTF-8"},
       {"ErrorAfterAMultiLineValue", Header() + Row({{1, "a\r\nb"}}) + Row({{2, "12345678901"}}),
        "line 4, column 2 (name2): 11 characters, at most 10 fit"},
       {"TooManyRecords", Header() + Rows(505),
@@ -205,6 +225,10 @@ TEST(CatalogueCsv, MalformedInputIsRefusedWithItsPlace) {
 
 TEST(CatalogueCsv, AcceptsUpTo504RecordsLineFeedsAndAByteOrderMark) {
   EXPECT_EQ(ImportCatalogue(Header() + Rows(504)).recordCount(), 504);
+  // An empty name part stays empty; a short one is filled to 5 characters.
+  const RecordTable named = ImportCatalogue(Header() + Row({{2, "1"}}) + Row({{1, "КТ"}}));
+  EXPECT_EQ(named.Record(1).GetField(1), "");
+  EXPECT_EQ(named.Record(2).GetField(1), Cp866("КТ   "));
   std::string lf = Header() + Row({{1, "КТ"}, {2, "315А"}});
   for (std::size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n")) {
     lf.erase(at, 1);
@@ -212,6 +236,71 @@ TEST(CatalogueCsv, AcceptsUpTo504RecordsLineFeedsAndAByteOrderMark) {
   const RecordTable t = ImportCatalogue("\xEF\xBB\xBF" + lf);
   ASSERT_EQ(t.recordCount(), 1);
   EXPECT_EQ(t.Record(1).GetField(2), Cp866("315А"));
+}
+
+// The two forms of the file give the same records: the picture name inside
+// field 87 (the form of 87 columns), or in its own column after it.
+TEST(CatalogueCsv, ReadsTheNameInsideField87OrInItsOwnColumn) {
+  const std::string line = "0.15" + std::string(44, ' ') + "KT13";
+  const RecordTable old = ImportCatalogue(Header() + Row({{1, "КТ   "}, {87, line}}));
+  CsvImportNotes notes;
+  const RecordTable now = ImportCatalogue(
+      HeaderWith(88, "picture") + Row({{1, "КТ   "}, {87, "0.15"}, {88, "KT13"}}), &notes);
+  EXPECT_TRUE(notes.pictureColumn);
+  EXPECT_EQ(Images(now), Images(old));
+  // Trimmed by a spreadsheet, the old form loses the name's place: said.
+  CsvImportNotes trimmed;
+  ImportCatalogue(Header() + Row({{87, "KT13"}}) + Row({{87, line}}) + Row(), &trimmed);
+  EXPECT_EQ(trimmed.limitTextWithoutPicture, 1);
+  EXPECT_EQ(now.Record(1).GetField(87), line);
+  EXPECT_EQ(PictureName(now.Record(1)), "KT13");
+  // The export writes the new form.
+  EXPECT_EQ(ExportCatalogue(old),
+            HeaderWith(88, "picture") + Row({{1, "КТ   "}, {87, "0.15"}, {88, "KT13"}}));
+}
+
+// A spreadsheet that trims the values, separates them by semicolons, ends
+// lines with LF or puts a byte order mark first gives back the records that
+// went out; the import says which separator it read.
+TEST(CatalogueCsv, ASpreadsheetsSaveComesBackAsItWentOut) {
+  const RecordTable table = TableOf({
+      MakeRecord(
+          {{1, "КТ   "}, {2, "315А"}, {84, "0,1"}, {87, "0.15" + std::string(44, ' ') + "KT13"}}),
+      MakeRecord(
+          {{1, "2N   "}, {2, "3055"}, {82, "100, \"TO-3\""}, {87, std::string(48, ' ') + "TO3"}}),
+      MakeRecord({{1, "ГТ"}, {2, "пусто"}}),  // shorter than the field: padded on the way back
+  });
+  TransistorRecord padded = table.Record(3);
+  padded.SetField(1, Cp866("ГТ   "));
+  const std::vector<TransistorRecord::Image> expected = {table.Record(1).image(),
+                                                         table.Record(2).image(), padded.image()};
+  struct Case {
+    const char* name;
+    Resave how;
+  };
+  const Case cases[] = {
+      {"as written", {}},
+      {"trimmed", {.trim = true}},
+      {"semicolons", {.separator = ';'}},
+      {"trimmed, semicolons, LF, byte order mark", {true, ';', true, true}},
+      {"CR LF and byte order mark", {.byteOrderMark = true}},
+  };
+  for (const Case& c : cases) {
+    CsvImportNotes notes;
+    const RecordTable back = ImportCatalogue(Resaved(ExportCatalogue(table), c.how), &notes);
+    EXPECT_EQ(Images(back), expected) << c.name;
+    EXPECT_EQ(notes.separator, c.how.separator) << c.name;
+    EXPECT_EQ(notes.paddedNames, c.how.trim ? 3 : 1) << c.name;
+  }
+}
+
+// Blanks a spreadsheet pads a value with past its field are dropped; other
+// characters past the field are still refused.
+TEST(CatalogueCsv, BlanksPastTheFieldAreDropped) {
+  const RecordTable t =
+      ImportCatalogue(Header() + Row({{1, "КТ        "}, {2, "315А" + std::string(20, ' ')}}));
+  EXPECT_EQ(t.Record(1).GetField(1), Cp866("КТ   "));
+  EXPECT_EQ(t.Record(1).GetField(2), Cp866("315А      "));
 }
 
 }  // namespace

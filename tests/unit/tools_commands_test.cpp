@@ -25,7 +25,7 @@ namespace {
 
 std::string Catalogue() {
   return WorkFileBytes({MakeRecord({{1, "КТ   "}, {2, "315А"}, {3, "А"}, {87, "0.15"}}),
-                        MakeRecord({{1, "2N"}, {2, "3055"}, {5, "60"}, {82, "100, \"TO-3\""}})});
+                        MakeRecord({{1, "2N   "}, {2, "3055"}, {5, "60"}, {82, "100, \"TO-3\""}})});
 }
 
 // No temporary files may be left beside an output.
@@ -87,6 +87,23 @@ TEST(NpnwrkCommands, ExportImportGivesBackTheSameBytes) {
   ASSERT_EQ(r.code, kExitOk) << r.err;
   EXPECT_EQ(dir.ReadFile("back.wrk"), Catalogue());
   EXPECT_EQ(Entries(), (std::vector<std::string>{"NPN.wrk", "back.wrk", "out.csv"}));
+}
+
+// What the import took into account goes to standard error; the records are
+// those that went out.
+TEST(NpnwrkCommands, ImportSaysWhatItTookIntoAccount) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", Catalogue());
+  ASSERT_EQ(Npnwrk({"export", "NPN.wrk", "-o", "out.csv"}).code, kExitOk);
+  dir.WriteFile("semi.csv", Resaved(dir.ReadFile("out.csv"), {true, ';', false, true}));
+  const Outcome r = Npnwrk({"import", "semi.csv", "-o", "back.wrk"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.err,
+            "npnwrk: semi.csv: the values are separated by ';'\n"
+            "npnwrk: semi.csv: the first name part of 2 records filled with blanks to its 5 "
+            "characters, as the list lines names up\n");
+  EXPECT_EQ(dir.ReadFile("back.wrk"), Catalogue());
+  EXPECT_EQ(Npnwrk({"import", "out.csv", "-o", "again.wrk"}).err, "");
 }
 
 TEST(NpnwrkCommands, BadCsvWritesNothingAndLeavesTheOldFile) {

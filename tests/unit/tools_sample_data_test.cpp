@@ -1,4 +1,4 @@
-// The sample catalogue in data/: it imports, it is in the export's own form,
+// The sample catalogue in data/: it imports, it survives a spreadsheet,
 // every record names a picture that the drawings provide, and every type has
 // its line in SOURCES.md. (Its strict plausibility check is a test of its
 // own, on the built sample.)
@@ -9,10 +9,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "text/Cp866.h"
 #include "tools/CatalogueCsv.h"
 #include "tools/PackageDrawings.h"
+#include "tools_fixture.h"
 
 namespace {
 
@@ -45,12 +47,31 @@ std::string Name(const TransistorRecord& r) {
          cp866::ToUtf8(r.GetField(2), cp866::Controls::kAsIs);
 }
 
-TEST(SampleCatalogue, ImportsAndIsInTheExportForm) {
+std::vector<TransistorRecord::Image> Images(const RecordTable& t) {
+  std::vector<TransistorRecord::Image> out;
+  for (int n = 1; n <= t.recordCount(); ++n) out.push_back(t.Record(n).image());
+  return out;
+}
+
+// The sample is in the form of 87 columns (the picture name inside field
+// 87), its names filled to their five characters; exported and saved again by
+// a spreadsheet in every way it may, it comes back as the same records, so
+// the strict check passes on it and its pictures open as on the sample.
+TEST(SampleCatalogue, ImportsAndComesBackThroughASpreadsheet) {
   const std::string csv = SampleCsv();
   ASSERT_FALSE(csv.empty());
-  const RecordTable table = ImportCatalogue(csv);
+  CsvImportNotes notes;
+  const RecordTable table = ImportCatalogue(csv, &notes);
   EXPECT_GE(table.recordCount(), 40);
-  EXPECT_EQ(ExportCatalogue(table), csv);
+  EXPECT_FALSE(notes.pictureColumn);
+  EXPECT_EQ(notes.paddedNames, 0);
+  const Resave ways[] = {
+      {}, {.trim = true}, {.separator = ';'}, {true, ';', true, true}, {.byteOrderMark = true}};
+  for (const Resave& how : ways) {
+    const RecordTable back = ImportCatalogue(Resaved(ExportCatalogue(table), how));
+    EXPECT_TRUE(Images(back) == Images(table))
+        << "trim " << how.trim << ", separator " << how.separator << ", LF " << how.lineFeeds;
+  }
 }
 
 TEST(SampleCatalogue, HoldsTheWellKnownTypes) {
