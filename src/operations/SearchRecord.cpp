@@ -102,6 +102,6 @@ void SearchNext(ProgramState& state) {
   }
   if (state.recordCount() < 2) return;
   OpenMessageBox(state);
-  SearchFor(state, *state.lastSearch, state.selectedNumber() % state.recordCount() + 1);
+  SearchFor(state, *state.lastSearch, SelectedNumber(state) % state.recordCount() + 1);
   CloseSearch(state);
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/IndexedImage.h"
+#include "picture/IndexedImage.h"
 
 // libpng could not make the image (no memory, a size it refuses).
 struct PngError : std::runtime_error {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/Cp866.h"
 #include "picture/PngImage.h"
 #include "terminal/PngGraphics.h"
 #include "terminal/SixelImage.h"
+#include "text/Cp866.h"
 
 namespace {
 

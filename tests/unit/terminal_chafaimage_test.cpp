@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/Cp866.h"
 #include "terminal/ChafaImage.h"
+#include "text/Cp866.h"
 
 namespace {
 
