@@ -28,12 +28,6 @@ RecordTable TableOf(const std::vector<TransistorRecord>& records) {
   return t;
 }
 
-std::vector<TransistorRecord::Image> Images(const RecordTable& t) {
-  std::vector<TransistorRecord::Image> out;
-  for (int n = 1; n <= t.recordCount(); ++n) out.push_back(t.Record(n).image());
-  return out;
-}
-
 // Every field filled to its capacity with characters that vary by field.
 TransistorRecord FullRecord(const std::string& alphabet) {
   TransistorRecord r;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/RecordTable.h"
 #include "tools/CsvFormat.h"
 #include "tools/NpnwrkCommands.h"
 
@@ -20,6 +21,13 @@ inline Outcome Npnwrk(const std::vector<std::string>& args) {
   std::ostringstream err;
   const int code = RunNpnwrk(args, out, err);
   return {code, out.str(), err.str()};
+}
+
+// The record images of a table, in table order.
+inline std::vector<TransistorRecord::Image> Images(const RecordTable& t) {
+  std::vector<TransistorRecord::Image> out;
+  for (int n = 1; n <= t.recordCount(); ++n) out.push_back(t.Record(n).image());
+  return out;
 }
 
 // How a spreadsheet may save a CSV that it opened.

@@ -47,12 +47,6 @@ std::string Name(const TransistorRecord& r) {
          cp866::ToUtf8(r.GetField(2), cp866::Controls::kAsIs);
 }
 
-std::vector<TransistorRecord::Image> Images(const RecordTable& t) {
-  std::vector<TransistorRecord::Image> out;
-  for (int n = 1; n <= t.recordCount(); ++n) out.push_back(t.Record(n).image());
-  return out;
-}
-
 // The sample is in the form of 87 columns (the picture name inside field
 // 87), its names filled to their five characters; exported and saved again by
 // a spreadsheet in every way it may, it comes back as the same records, so
