@@ -34,9 +34,9 @@ bool Matches(const TransistorRecord& record, Rule rule, const Query& query) {
     case Rule::kField2Start:
       return std::string_view(record.GetField(2)).starts_with(query.text);
     case Rule::kNameStart:
-      return NameKey(record).starts_with(query.key);
+      return TypedNameMatches(NameKey(record), query.key, NamePlace::kStart);
     case Rule::kNameAnywhere:
-      return NameKey(record).find(query.key) != std::string::npos;
+      return TypedNameMatches(NameKey(record), query.key, NamePlace::kAnywhere);
   }
   return false;
 }

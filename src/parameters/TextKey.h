@@ -15,3 +15,11 @@ std::string NameKey(const TransistorRecord& record);
 std::string NameKey(std::string_view typed);
 // A package name trimmed of blanks at both ends, folded.
 std::string PackageKey(std::string_view package);
+
+// Whether a typed name stands in a record's name, both as NameKey gives
+// them: as the whole name, at its start, or anywhere in it. A typed Latin b
+// also stands for the Cyrillic б, as texts in English write КТ315Б
+// "KT315B" (its look-alike в is matched as ever), so a name typed either way
+// is found.
+enum class NamePlace { kWhole, kStart, kAnywhere };
+bool TypedNameMatches(std::string_view nameKey, std::string_view typedKey, NamePlace place);

@@ -110,7 +110,7 @@ int FindNamed(const RecordTable& table, const FindArguments& a, std::ostream& er
   const std::string key = NameKey(*a.like);
   std::vector<int> named;
   for (int n = 1; n <= table.recordCount(); ++n) {
-    if (NameKey(table.Record(n)) == key) named.push_back(n);
+    if (TypedNameMatches(NameKey(table.Record(n)), key, NamePlace::kWhole)) named.push_back(n);
   }
   if (named.empty()) {
     err << "npnwrk: " << a.file << ": no type " << Utf8(*a.like) << '\n';

@@ -43,7 +43,10 @@ wait_selected "КТ    315Б" >/dev/null
 # Latin letters for the Cyrillic ones they look like.
 search 805AM
 wait_selected "КТ    805АМ" >/dev/null
+# A Latin B stands for Б, as English texts write it, and for its look-alike В.
 search 315B
+wait_selected "КТ    315Б" >/dev/null
+e2e_keys M-F7
 wait_selected "КТ    315В" >/dev/null
 
 e2e_keys F10

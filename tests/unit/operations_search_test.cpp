@@ -110,7 +110,7 @@ TEST_F(SearchTest, FindsTheWholeNameWithoutCaseAndWithLookAlikes) {
       {"кт315б", 2},   // Cyrillic small letters
       {"KT315A", 1},   // Latin letters that look like the Cyrillic КТ and А
       {"315б", 2},     //
-      {"315B", 3},     // a Latin B looks like the Cyrillic В, not like Б
+      {"315B", 2},     // a Latin B stands for Б (KT315B in English) and for В
       {"805AM", 6},    // Latin A and M for the Cyrillic АМ
       {"3055a", 7},    // 2N3055A: field 2's "3055A" differs in case only
       {"ТIР", 8},      // Cyrillic Т and Р around a Latin I
@@ -135,6 +135,7 @@ TEST_F(SearchTest, FindNextGoesOnFromTheSelectionAndWraps) {
       {"3055", {4, 5, 7, 8, 4}},  // field 2's beginning each time
       {"2n3055", {5, 7, 5}},      // the whole name's beginning each time
       {"315", {1, 2, 3, 1}},      //
+      {"315B", {2, 3, 2}},        // Б first, then its look-alike В
       {"8", {6, 6}},              // the only match finds itself again
   };
   for (const Case& c : cases) {

@@ -57,7 +57,8 @@ TEST_F(FindTest, ExitCodesAsGrep) {
       {{"--like", "КТ315А"}, 0, ""},
       {{"--like", "kt 315a"}, 0, ""},  // Latin look-alikes, small letters, a blank
       {{"--like=KT315A", "--uce=40"}, 0, ""},
-      {{"--like", "KT315B", "--uce", "301"}, 1, ""},
+      // A Latin B stands for Б and for its look-alike В.
+      {{"--like", "KT315B", "--uce", "301"}, 1, "3 types named KT315B; using the first, record 2"},
       {{"--uce", "1000"}, 1, ""},
       {{"--like", "KT999"}, 2, "no type KT999"},
       {{"--like", "КТ315Б"}, 0, "2 types named КТ315Б; using the first, record 4"},
