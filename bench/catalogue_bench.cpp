@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/CommandLoop.h"
+#include "app/MainSequence.h"
 #include "catalogue/WorkFile.h"
 #include "console/Console.h"
 #include "mainscreen/MainScreen.h"

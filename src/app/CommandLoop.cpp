@@ -24,11 +24,11 @@ enum class KeyBar { kShown, kCovered };
 // card; a click anywhere else only closes, since the name it would select
 // lies hidden. The wheel stays, as Up and Down would.
 void TakeClickThatOnlyCloses(Console& con, KeyBar keyBar) {
-  if (con.PeekKeyWord() != keys::kMouse) return;
-  const MouseEvent& mouse = con.LastMouse();
-  if (!mouse.IsClick()) return;
-  if (keyBar == KeyBar::kShown && KeyBarKeyAt(mouse.row, mouse.col)) return;
-  con.ReadKeyWord();
+  const InputEvent next = con.PeekEvent();
+  const MouseEvent* mouse = next.mouse();
+  if (!mouse || !mouse->IsClick()) return;
+  if (keyBar == KeyBar::kShown && KeyBarKeyAt(mouse->row, mouse->col)) return;
+  con.ReadEvent();
 }
 
 void ViewCard(ProgramState& state) {
@@ -45,8 +45,6 @@ void ViewPicture(ProgramState& state) {
   con.RestoreScreenRect(state.savedScreen);
   con.HideCursor();
 }
-
-bool RunMouse(ProgramState& state, const MouseEvent& mouse);
 
 // Whole screen, black, cleared: what the program leaves behind.
 void ClearToBlack(ProgramState& state) {
@@ -98,8 +96,6 @@ bool RunCommand(ProgramState& state, KeyWord key) {
     case keys::kAltF1:
       if (any) ViewPicture(state);
       break;
-    case keys::kMouse:
-      return RunMouse(state, state.console.LastMouse());
     default:
       MoveSelection(state, key);
       break;
@@ -107,32 +103,33 @@ bool RunCommand(ProgramState& state, KeyWord key) {
   return true;
 }
 
-namespace {
-
-// The mouse in the main window: a click on a key bar label runs that key, a
-// click on a name selects it and a double click also opens its card; the
-// wheel moves the selection by one, as Up and Down do. Only the left button
-// clicks.
-bool RunMouse(ProgramState& state, const MouseEvent& mouse) {
-  if (mouse.kind == MouseEvent::Kind::kWheelUp) return RunCommand(state, keys::kUp);
-  if (mouse.kind == MouseEvent::Kind::kWheelDown) return RunCommand(state, keys::kDown);
-  if (mouse.button != MouseEvent::Button::kLeft) return true;
-  if (const auto key = KeyBarKeyAt(mouse.row, mouse.col)) return RunCommand(state, *key);
-  if (const auto number = RecordAt(state, mouse.row, mouse.col)) {
-    SelectRecord(state, *number);
-    if (mouse.kind == MouseEvent::Kind::kDoubleClick) ViewCard(state);
+MouseCommand MouseCommandOf(const ProgramState& state, const MouseEvent& mouse) {
+  if (mouse.kind == MouseEvent::Kind::kWheelUp) return {std::nullopt, keys::kUp};
+  if (mouse.kind == MouseEvent::Kind::kWheelDown) return {std::nullopt, keys::kDown};
+  if (mouse.button != MouseEvent::Button::kLeft) return {};
+  if (const auto key = KeyBarKeyAt(mouse.row, mouse.col)) return {std::nullopt, *key};
+  if (const auto number = RecordAtCell(state, mouse.row, mouse.col)) {
+    if (mouse.kind == MouseEvent::Kind::kDoubleClick) return {*number, keys::kEnter};
+    return {*number, std::nullopt};
   }
-  return true;
+  return {};
 }
 
-}  // namespace
+bool RunEvent(ProgramState& state, const InputEvent& event) {
+  if (const KeyWord* key = event.key()) return RunCommand(state, *key);
+  const MouseEvent* mouse = event.mouse();
+  if (!mouse) return true;
+  const MouseCommand command = MouseCommandOf(state, *mouse);
+  if (command.select) SelectRecord(state, *command.select);
+  return !command.key || RunCommand(state, *command.key);
+}
 
 void CommandLoop(ProgramState& state) {
   for (;;) {
     const bool any = state.recordCount() > 0;
     if (any) DrawListEntry(state, SelectedNumber(state), Attr(ColourRole::kHighlight));
-    const KeyWord key = state.console.ReadKeyWord();
+    const InputEvent event = state.console.ReadEvent();
     if (any) DrawListEntry(state, SelectedNumber(state), Attr(ColourRole::kName));
-    if (!RunCommand(state, key)) return;
+    if (!RunEvent(state, event)) return;
   }
 }

@@ -1,3 +1,5 @@
+#include "app/MainSequence.h"
+
 #include "app/CommandLoop.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/WorkFileScreens.h"

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "app/CommandLoop.h"
+#include "app/MainSequence.h"
 #include "app/ProgramStops.h"
 #include "console/Console.h"
 #include "terminal/CursesTerminal.h"

@@ -121,45 +121,48 @@ void Console::ShowCursor() {
   cursor_.visible = true;
 }
 
-KeyWord Console::NextKey() {
+InputEvent Console::NextEvent() {
   if (!pushedBack_.empty()) {
-    const KeyWord key = pushedBack_.front();
+    InputEvent event = std::move(pushedBack_.front());
     pushedBack_.pop_front();
-    return key;
+    return event;
   }
-  Present();
-  while (!terminal_.WaitKey(-1)) {
+  for (;;) {
+    Present();
+    while (!terminal_.WaitKey(-1)) {
+    }
+    InputEvent event = terminal_.TakeEvent();
+    // A terminal's answer is the terminal's business, not the program's.
+    if (!event.answer()) return event;
   }
-  const KeyWord key = terminal_.TakeKey();
-  if (key == keys::kMouse) lastMouse_ = terminal_.LastMouse();
-  return key;
 }
 
-KeyWord Console::PeekKeyWord() {
-  if (pushedBack_.empty()) pushedBack_.push_back(NextKey());
+InputEvent Console::PeekEvent() {
+  if (pushedBack_.empty()) pushedBack_.push_back(NextEvent());
   return pushedBack_.front();
 }
 
-KeyWord Console::ReadKeyWord() {
+InputEvent Console::ReadEvent(EscDigits escDigits) {
   pendingScan_.reset();
-  const KeyWord key = NextKey();
-  if (const int digit = keys::AltDigitOf(keys::ScanCode(key)); digit >= 0) {
-    return digit == 0 ? keys::kF10 : keys::FunctionKey(digit);
-  }
-  if (keys::ScanCode(key) == keys::kAltPScan) return keys::kAltF1;
-  if (key != keys::kEsc) return key;
+  InputEvent event = NextEvent();
+  const KeyWord* key = event.key();
+  if (!key) return event;
+  if (const KeyWord command = keys::CommandKeyOf(*key); command != *key) return {command};
+  if (*key != keys::kEsc || escDigits == EscDigits::kOff) return event;
   if (pushedBack_.empty()) {
     Present();
-    if (!terminal_.WaitKey(kEscComboMs)) return keys::kEsc;
+    if (!terminal_.WaitKey(kEscComboMs)) return event;
   }
-  const KeyWord next = NextKey();
-  const std::uint8_t ch = keys::CharOf(next);
-  if (ch >= '1' && ch <= '9') return keys::FunctionKey(ch - '0');
-  if (ch == '0') return keys::kF10;
-  if (ch == 'p' || ch == 'P') return keys::kAltF1;
-  if (ch == 'n' || ch == 'N') return keys::kAltF7;
-  pushedBack_.push_front(next);
-  return keys::kEsc;
+  InputEvent next = NextEvent();
+  if (const KeyWord* nextKey = next.key()) {
+    if (const KeyWord combo = keys::EscComboKey(*nextKey); combo != 0) return {combo};
+  }
+  pushedBack_.push_front(std::move(next));
+  return event;
+}
+
+KeyWord Console::ReadKeyWord(EscDigits escDigits) {
+  return ReadEvent(escDigits).AsKey();
 }
 
 std::uint8_t Console::ReadKeyChar() {
@@ -168,7 +171,7 @@ std::uint8_t Console::ReadKeyChar() {
     pendingScan_.reset();
     return scan;
   }
-  const KeyWord key = NextKey();
+  const KeyWord key = NextEvent().AsKey();
   if (keys::CharOf(key) != 0) return keys::CharOf(key);
   pendingScan_ = keys::ScanCode(key);
   return 0;

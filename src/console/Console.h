@@ -51,19 +51,21 @@ class Console {
   void HideCursor();
   void ShowCursor();
 
-  // Waits for and takes the next key. Esc followed within a second by a
-  // digit gives F1 ... F10 (0 for F10), Esc then p or P gives Alt-F1 and
-  // Esc then n or N Alt-F7, for terminals and desktops that keep those keys
-  // for themselves; any other key after Esc
-  // comes as Esc and then that key. Alt with a digit or P, as terminals that
-  // send Meta as the eighth bit give them, is read the same way.
-  // keys::kMouse is a mouse event: LastMouse gives it.
-  KeyWord ReadKeyWord();
-  // The event of the last keys::kMouse read or peeked, in screen cells.
-  const MouseEvent& LastMouse() const { return lastMouse_; }
-  // Waits for the next key and gives it without taking it: the next
-  // ReadKeyWord starts from it.
-  KeyWord PeekKeyWord();
+  // Whether Esc waits for a digit after it (see ReadEvent).
+  enum class EscDigits { kWait, kOff };
+  // Waits for and takes the next input event: a key or a mouse event (in
+  // screen cells). The one place where keys that terminals keep for
+  // themselves are typed another way: Alt with a digit or P gives F1 ... F10
+  // (0 for F10) or Alt-F1, and with kWait Esc followed within a second by a
+  // digit, p or P gives the same and Esc then n or N gives Alt-F7 (any other
+  // key after Esc comes as Esc and then that key). With kOff Esc comes at once, for a box where Esc
+  // must answer without a wait.
+  InputEvent ReadEvent(EscDigits escDigits = EscDigits::kWait);
+  // ReadEvent for a reader of keys alone: a mouse event is keys::kMouse.
+  KeyWord ReadKeyWord(EscDigits escDigits = EscDigits::kWait);
+  // Waits for the next event and gives it, as it came, without taking it:
+  // the next ReadEvent starts from it.
+  InputEvent PeekEvent();
   // Waits for the next key and gives its character; for a key without one,
   // 0 and then the scan code on the next call. Esc answers at once.
   std::uint8_t ReadKeyChar();
@@ -92,7 +94,7 @@ class Console {
   void Present() { terminal_.Present(screen_, cursor_); }
 
  private:
-  KeyWord NextKey();
+  InputEvent NextEvent();
   void DrawAskLineField(int row, int col, int maxLength, std::uint8_t textAttr,
                         std::uint8_t controlAttr, const std::string& text);
 
@@ -102,7 +104,6 @@ class Console {
   int winLeft_ = 1, winTop_ = 1, winRight_ = Screen::kCols, winBottom_ = Screen::kRows;
   CursorState cursor_;
   std::array<char, 6> frame_ = {'|', '-', '+', '+', '+', '+'};
-  std::deque<KeyWord> pushedBack_;
+  std::deque<InputEvent> pushedBack_;
   std::optional<std::uint8_t> pendingScan_;
-  MouseEvent lastMouse_;
 };

@@ -248,19 +248,11 @@ void KeyDecoder::Timeout() {
   pending_.clear();
 }
 
-KeyWord KeyDecoder::TakeKey() {
-  if (keys_.empty()) return 0;
-  const Queued next = keys_.front();
-  keys_.pop_front();
-  if (next.key == keys::kMouse) lastMouse_ = next.mouse;
-  return next.key;
-}
-
-TerminalAnswer KeyDecoder::TakeAnswer() {
-  if (answers_.empty()) return {};
-  TerminalAnswer answer = std::move(answers_.front());
-  answers_.pop_front();
-  return answer;
+InputEvent KeyDecoder::TakeEvent() {
+  if (events_.empty()) return InputEvent{KeyWord{0}};
+  InputEvent next = std::move(events_.front());
+  events_.pop_front();
+  return next;
 }
 
 void KeyDecoder::Ground(std::uint8_t byte) {
@@ -397,9 +389,9 @@ bool KeyDecoder::FinishReport(std::uint8_t final) {
     if (marker != '?') return true;
     const auto params = ParseParameters(std::string_view(pending_).substr(1), kMaxAttributes);
     if (!params) return true;
-    if (final == 'c') answers_.push_back(DeviceAttributes{params->values});
+    if (final == 'c') EmitAnswer(DeviceAttributes{params->values});
     if (final == 'R' && params->count() >= 2) {
-      answers_.push_back(CursorReport{params->At(0), params->At(1)});
+      EmitAnswer(CursorReport{params->At(0), params->At(1)});
     }
     return true;
   }
@@ -415,7 +407,7 @@ bool KeyDecoder::FinishReport(std::uint8_t final) {
   if (params->At(0) < 2 && cursorReportsExpected_ == 0) return false;
   if (cursorReportsExpected_ > 0) --cursorReportsExpected_;
   EmitPrefixEscape();
-  answers_.push_back(CursorReport{params->At(0), params->At(1)});
+  EmitAnswer(CursorReport{params->At(0), params->At(1)});
   return true;
 }
 
@@ -555,7 +547,7 @@ void KeyDecoder::FinishGraphicsReply() {
     }
     control = comma == std::string_view::npos ? "" : control.substr(comma + 1);
   }
-  answers_.push_back(std::move(reply));
+  EmitAnswer(std::move(reply));
   pending_.clear();
 }
 

@@ -14,10 +14,11 @@
 // main window reads the Alt key while a field still types the character.
 //
 // SGR mouse reports (ESC [ < b ; x ; y M or m, and the older ESC [ M with
-// three bytes from a terminal without mode 1006) give keys::kMouse with a
-// MouseEvent: presses, double clicks (a second press of the same button on
-// the same cell within kDoubleClickMs) and the wheel. Device attributes,
+// three bytes from a terminal without mode 1006) give MouseEvents in the
+// terminal's cells: presses, double clicks (a second press of the same button
+// on the same cell within kDoubleClickMs) and the wheel. Device attributes,
 // kitty graphics replies and cursor position reports become TerminalAnswers.
+// All of them come out as InputEvents, in the order their bytes came.
 //
 // Whatever it cannot read (a broken sequence, a character without an 866
 // byte, a report it does not know) is dropped whole: only complete keys come
@@ -28,10 +29,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "console/KeyWord.h"
-#include "console/MouseEvent.h"
-#include "console/TerminalAnswer.h"
+#include "console/InputEvent.h"
 
 class KeyDecoder {
  public:
@@ -57,19 +57,14 @@ class KeyDecoder {
   // kEscapeDelayMs, or kAnswerDelayMs inside a terminal's answer.
   int PendingDelayMs() const;
 
-  bool HasKey() const { return !keys_.empty(); }
-  // The oldest decoded key. Only called when HasKey() is true. For
-  // keys::kMouse, LastMouse() then gives the event.
-  KeyWord TakeKey();
-  const MouseEvent& LastMouse() const { return lastMouse_; }
+  bool HasEvent() const { return !events_.empty(); }
+  // The oldest decoded event. Only called when HasEvent() is true.
+  InputEvent TakeEvent();
 
   // The next cursor position report ESC [ 1 ; n R is an answer, not the
   // modified F3 key it also spells. Reports of rows 2 and below are always
   // answers, since no key has them.
   void ExpectCursorReport() { ++cursorReportsExpected_; }
-  bool HasAnswer() const { return !answers_.empty(); }
-  // The oldest answer. Only called when HasAnswer() is true.
-  TerminalAnswer TakeAnswer();
 
  private:
   enum class State {
@@ -85,11 +80,6 @@ class KeyDecoder {
     kApcEscape,  // an Esc inside the reply
     kX10Mouse,   // ESC [ M and three bytes: a mouse report without mode 1006
   };
-  struct Queued {
-    KeyWord key;
-    MouseEvent mouse;
-  };
-
   void Ground(std::uint8_t byte);
   void Escape(std::uint8_t byte);
   void Csi(std::uint8_t byte);
@@ -117,8 +107,9 @@ class KeyDecoder {
   void EmitEscapes();
   // The Esc typed just before a terminal's answer or a mouse report.
   void EmitPrefixEscape();
-  void Emit(KeyWord key) { keys_.push_back(Queued{key, {}}); }
-  void EmitMouse(const MouseEvent& event) { keys_.push_back(Queued{keys::kMouse, event}); }
+  void Emit(KeyWord key) { events_.push_back(InputEvent{key}); }
+  void EmitMouse(const MouseEvent& event) { events_.push_back(InputEvent{event}); }
+  void EmitAnswer(TerminalAnswer answer) { events_.push_back(InputEvent{std::move(answer)}); }
 
   State state_ = State::kGround;
   // Esc came twice: the outer one is the Alt prefix rxvt sends.
@@ -133,7 +124,5 @@ class KeyDecoder {
   std::optional<MouseEvent> lastPress_;
   std::int64_t lastPressMs_ = 0;
   int cursorReportsExpected_ = 0;
-  std::deque<Queued> keys_;
-  MouseEvent lastMouse_;
-  std::deque<TerminalAnswer> answers_;
+  std::deque<InputEvent> events_;
 };

@@ -81,6 +81,9 @@ constexpr std::uint8_t CharOf(KeyWord key) {
 
 inline constexpr KeyWord kEnter = 0x1C0D;
 inline constexpr KeyWord kEsc = 0x011B;
+// Their characters, as ReadKeyChar gives them.
+inline constexpr std::uint8_t kEnterChar = 13;
+inline constexpr std::uint8_t kEscChar = 27;
 inline constexpr KeyWord kBackspace = 0x0E08;
 inline constexpr KeyWord kTab = 0x0F09;
 inline constexpr KeyWord kF1 = ScanKey(ScansOf(Named::kF1).plain);
@@ -122,14 +125,38 @@ constexpr int AltDigitOf(std::uint8_t scan) {
 }
 inline constexpr std::uint8_t kAltPScan = 0x19;
 
-// Not a key: stands in the key queue for a mouse event, which the terminal
-// and the console then give as their LastMouse(). No PC key has scan code
-// 0xFE, so every reader of keys that knows nothing of the mouse ignores it.
+// Not a key: what a reader of keys alone (ReadKeyWord, ReadKeyChar) gets for
+// a mouse event, so that a click still ends a wait for any key. No PC key
+// has scan code 0xFE, so every reader of keys that knows nothing of the mouse
+// ignores it otherwise; the mouse event itself comes with ReadEvent.
 inline constexpr KeyWord kMouse = 0xFE00;
 
 // F1 ... F10 by number 1 ... 10.
 constexpr KeyWord FunctionKey(int n) {
   return ScanKey(static_cast<std::uint8_t>(kScanCodes[0].plain + n - 1));
+}
+
+// The command keys that terminals keep for themselves, typed another way.
+// Alt-1 ... Alt-9 and Alt-0 are F1 ... F10 and Alt-P is Alt-F1 (as
+// terminals that send Meta as the eighth bit give them); any other key is
+// itself.
+constexpr KeyWord CommandKeyOf(KeyWord key) {
+  if (const int digit = AltDigitOf(ScanCode(key)); digit >= 0) {
+    return digit == 0 ? kF10 : FunctionKey(digit);
+  }
+  return ScanCode(key) == kAltPScan ? kAltF1 : key;
+}
+
+// The key that Esc followed by `next` stands for: a digit gives F1 ... F10
+// (0 for F10), p or P gives Alt-F1, n or N Alt-F7; 0 for any other key,
+// which then comes as Esc and itself.
+constexpr KeyWord EscComboKey(KeyWord next) {
+  const std::uint8_t ch = CharOf(next);
+  if (ch >= '1' && ch <= '9') return FunctionKey(ch - '0');
+  if (ch == '0') return kF10;
+  if (ch == 'p' || ch == 'P') return kAltF1;
+  if (ch == 'n' || ch == 'N') return kAltF7;
+  return 0;
 }
 // A typed character (code page 866 byte, 1 ... 255) as a key.
 constexpr KeyWord CharKey(std::uint8_t ch) {

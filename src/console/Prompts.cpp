@@ -36,7 +36,7 @@ bool Console::AskLine(std::string_view prompt, int row, int col, int maxLength,
                                                 ? pos
                                                 : static_cast<std::size_t>(maxLength - 1)),
                 row);
-    const KeyWord key = NextKey();
+    const KeyWord key = NextEvent().AsKey();
     const std::uint8_t ch = keys::CharOf(key);
     if (key == keys::kEsc) {
       escaped = true;
@@ -78,7 +78,7 @@ bool Console::AskYesNo(std::string_view question, int row, int col, std::uint8_t
   ShowCursor();
   bool yes = false;
   for (;;) {
-    const KeyWord key = NextKey();
+    const KeyWord key = NextEvent().AsKey();
     char ch = static_cast<char>(keys::CharOf(key));
     if (key == keys::kEnter) ch = defaultLetter;
     if (ch == 'y' || ch == 'Y') {

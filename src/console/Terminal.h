@@ -1,13 +1,12 @@
 #pragma once
 // What the console needs from a real or scripted terminal: show a finished
-// screen, queue keys as KeyWords (mouse events among them), wait without
+// screen, queue input as InputEvents (keys and mouse events), wait without
 // spinning, sound a tone, show a picture. CursesTerminal is the real one;
 // the tests' ScriptedTerminal (tests/unit/support/) the scripted one.
 
 #include <string_view>
 
-#include "console/KeyWord.h"
-#include "console/MouseEvent.h"
+#include "console/InputEvent.h"
 #include "console/Screen.h"
 #include "picture/IndexedImage.h"
 
@@ -25,15 +24,13 @@ class Terminal {
   // wait, so a command's many writes reach the terminal as one update.
   virtual void Present(const Screen& screen, const CursorState& cursor) = 0;
 
-  // Blocks until a key is queued or timeoutMs have passed (-1: no limit).
-  // True when a key is queued; the key stays queued.
+  // Blocks until an event is queued or timeoutMs have passed (-1: no
+  // limit). True when one is queued; it stays queued.
   virtual bool WaitKey(int timeoutMs) = 0;
-  // Takes the queued key. Only called after WaitKey returned true.
-  // keys::kMouse stands for a mouse event: LastMouse then gives it.
-  virtual KeyWord TakeKey() = 0;
-  // The event of the last keys::kMouse taken, in cells of the presented
-  // 80 x 25 screen wherever the terminal shows it.
-  virtual MouseEvent LastMouse() const = 0;
+  // Takes the queued event: a key, or a mouse event in cells of the
+  // presented 80 x 25 screen wherever the terminal shows it. Only called
+  // after WaitKey returned true.
+  virtual InputEvent TakeEvent() = 0;
 
   // Waits ms milliseconds; keys typed meanwhile stay queued.
   virtual void Sleep(int ms) = 0;

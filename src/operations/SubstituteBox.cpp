@@ -42,9 +42,6 @@ constexpr char kFrameLine = '\xCD';  // ═
 // The place for the key hints in the bottom frame line, from column 7.
 constexpr std::size_t kHintWidth = 52;
 
-constexpr std::uint8_t kEscChar = 27;
-constexpr std::uint8_t kEnterChar = 13;
-
 struct SubstituteView {
   ProgramState& state;
   int original;
@@ -141,19 +138,23 @@ void Move(SubstituteView& view, int step) {
   if (view.selected >= view.top + kListRows) view.top = view.selected - kListRows + 1;
 }
 
-// The next key, with Esc at once (no wait for a digit after it).
+// The next key, with Esc at once (no wait for a digit after it). Any key
+// whose character is Esc or Enter counts as that key.
 KeyWord ReadBoxKey(Console& con) {
-  const std::uint8_t ch = con.ReadKeyChar();
-  if (ch == kEscChar) return keys::kEsc;
-  if (ch == kEnterChar) return keys::kEnter;
-  if (ch != 0) return keys::CharKey(ch);
-  return keys::ScanKey(con.ReadKeyChar());
+  const KeyWord key = con.ReadKeyWord(Console::EscDigits::kOff);
+  if (keys::CharOf(key) == keys::kEscChar) return keys::kEsc;
+  if (keys::CharOf(key) == keys::kEnterChar) return keys::kEnter;
+  return key;
 }
 
+// Whose keys the bottom frame line shows.
+enum class Hints { kList, kBoundsForm };
+
 // The keys of the list, or of the bounds form, in the bottom frame line.
-void DrawHints(Console& con, bool form) {
-  std::string hint(form ? " Enter - отобрать   Esc - назад   стрелки - поле "_cp866
-                        : " Enter - выбор   F4 - границы   Esc - выход "_cp866);
+void DrawHints(Console& con, Hints hints) {
+  std::string hint(hints == Hints::kBoundsForm
+                       ? " Enter - отобрать   Esc - назад   стрелки - поле "_cp866
+                       : " Enter - выбор   F4 - границы   Esc - выход "_cp866);
   hint.resize(kHintWidth, kFrameLine);
   con.WriteAt(hint, kBottom, kLeft + 3, Attr(ColourRole::kPanel));
 }
@@ -189,12 +190,12 @@ int ChooseSubstitute(SubstituteView& view) {
         Move(view, count);
         break;
       case keys::kF4:
-        DrawHints(con, true);
+        DrawHints(con, Hints::kBoundsForm);
         if (EditBounds(con, view.bounds)) {
           view.typed = true;
           view.Select();
         }
-        DrawHints(con, false);
+        DrawHints(con, Hints::kList);
         break;
       default:
         break;
@@ -210,7 +211,7 @@ void ShowSubstitutes(ProgramState& state) {
   SubstituteView view{state, SelectedNumber(state), BoundsOf(record), {}};
   view.Select();
   OpenBox(state, kLeft, kTop, kRight, kBottom, "  Замена "_cp866 + TypeName(record) + "  ");
-  DrawHints(state.console, false);
+  DrawHints(state.console, Hints::kList);
   const int chosen = ChooseSubstitute(view);
   RestoreMainScreen(state);
   if (chosen == 0) return;

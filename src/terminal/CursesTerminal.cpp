@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -70,7 +71,8 @@ struct CursesTerminal::Impl {
 
   void AskTerminal(Utf8Verdict localeSays);
   void AwaitUtf8Answer();
-  void TakeAnswers();
+  void TakeInput();
+  void OnAnswer(const TerminalAnswer& answer);
   void ChoosePictureTarget();
   bool WaitUntil(std::int64_t deadlineUs, bool wantKey);  // deadline -1: no limit
   void HandleSignals();
@@ -87,6 +89,8 @@ struct CursesTerminal::Impl {
   std::optional<PicturePainter> picture;
   std::optional<ScreenPainter> screen;
   InputReader input;
+  // The keys and mouse events read, mouse cells already in screen cells.
+  std::deque<InputEvent> events;
   WindowSize size;
   std::int64_t pauseEndUs = 0;  // where the last pause was to end
   PictureQuery pictureQuery;
@@ -133,27 +137,48 @@ void CursesTerminal::Impl::AwaitUtf8Answer() {
     const std::int64_t left = deadline - NowUs();
     if (left <= 0) break;
     if (input.Poll(left)) signals.Drain();
-    TakeAnswers();
+    TakeInput();
   }
   if (utf8Answer == false) throw std::runtime_error(NotUtf8Message(""));
 }
 
-void CursesTerminal::Impl::TakeAnswers() {
-  while (input.HasAnswer()) {
-    std::visit(
-        [this](const auto& answer) {
-          using T = std::decay_t<decltype(answer)>;
-          if constexpr (std::is_same_v<T, DeviceAttributes>) {
-            pictureQuery.OnDeviceAttributes(answer.values);
-            ChoosePictureTarget();
-          } else if constexpr (std::is_same_v<T, GraphicsReply>) {
-            pictureQuery.OnGraphicsReply(answer.id, answer.ok);
-          } else if (utf8Asked && !utf8Answer) {
-            utf8Answer = Utf8FromCursorReport(answer.row, answer.col);
-          }
-        },
-        input.TakeAnswer());
+// Moves what the decoder made into the event queue: a mouse event's cell
+// becomes a cell of the 80 x 25 screen by where the screen stands now, as
+// the click came (0, 0 while the terminal is too small to show it); the
+// answers go to the start-up questions.
+void CursesTerminal::Impl::TakeInput() {
+  while (input.HasEvent()) {
+    InputEvent event = input.TakeEvent();
+    if (const TerminalAnswer* answer = event.answer()) {
+      OnAnswer(*answer);
+      continue;
+    }
+    if (auto* mouse = std::get_if<MouseEvent>(&event.what)) {
+      if (!FitsScreen(size)) {
+        mouse->row = mouse->col = 0;
+      } else {
+        mouse->row -= ScreenTop(size);
+        mouse->col -= ScreenLeft(size);
+      }
+    }
+    events.push_back(std::move(event));
   }
+}
+
+void CursesTerminal::Impl::OnAnswer(const TerminalAnswer& answer) {
+  std::visit(
+      [this](const auto& reply) {
+        using T = std::decay_t<decltype(reply)>;
+        if constexpr (std::is_same_v<T, DeviceAttributes>) {
+          pictureQuery.OnDeviceAttributes(reply.values);
+          ChoosePictureTarget();
+        } else if constexpr (std::is_same_v<T, GraphicsReply>) {
+          pictureQuery.OnGraphicsReply(reply.id, reply.ok);
+        } else if (utf8Asked && !utf8Answer) {
+          utf8Answer = Utf8FromCursorReport(reply.row, reply.col);
+        }
+      },
+      answer);
 }
 
 // Once, from the answers there are by the time they are complete or the
@@ -181,14 +206,15 @@ bool CursesTerminal::Impl::WaitUntil(std::int64_t deadlineUs, bool wantKey) {
     HandleSignals();
     const std::int64_t now = NowUs();
     input.ExpireEscape(now);
-    if (wantKey && input.HasKey()) return true;
+    TakeInput();
+    if (wantKey && !events.empty()) return true;
     const std::int64_t left = deadlineUs < 0 ? -1 : std::max<std::int64_t>(deadlineUs - now, 0);
     if (left == 0 && polled) return false;
     std::int64_t pollUs = left;
     const std::int64_t escapeLeft = input.EscapeLeftUs(now);
     if (escapeLeft >= 0) pollUs = pollUs < 0 ? escapeLeft : std::min(pollUs, escapeLeft);
     if (input.Poll(pollUs)) signals.Drain();
-    TakeAnswers();
+    TakeInput();
     polled = true;
   }
 }
@@ -248,20 +274,11 @@ bool CursesTerminal::WaitKey(int timeoutMs) {
   return t.WaitUntil(timeoutMs < 0 ? -1 : NowUs() + std::int64_t{timeoutMs} * 1000, true);
 }
 
-KeyWord CursesTerminal::TakeKey() {
-  while (!impl_->input.HasKey()) impl_->WaitUntil(-1, true);
-  return impl_->input.TakeKey();
-}
-
-MouseEvent CursesTerminal::LastMouse() const {
-  MouseEvent event = impl_->input.LastMouse();
-  const WindowSize& size = impl_->size;
-  if (!FitsScreen(size)) {
-    event.row = event.col = 0;
-  } else {
-    event.row -= ScreenTop(size);
-    event.col -= ScreenLeft(size);
-  }
+InputEvent CursesTerminal::TakeEvent() {
+  Impl& t = *impl_;
+  while (t.events.empty()) t.WaitUntil(-1, true);
+  InputEvent event = std::move(t.events.front());
+  t.events.pop_front();
   return event;
 }
 

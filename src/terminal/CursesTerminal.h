@@ -32,10 +32,10 @@ class CursesTerminal : public Terminal {
   // TerminationRequest after a terminating signal, or when the terminal has
   // gone away.
   bool WaitKey(int timeoutMs) override;
-  KeyWord TakeKey() override;
-  // In cells of the screen centred in the window; beside it the row or
-  // column is outside the screen, and while the window is too small both are 0.
-  MouseEvent LastMouse() const override;
+  // A mouse event comes in cells of the screen centred in the window, by
+  // where it stood when the event was read; beside it the row or column is
+  // outside the screen, and while the window is too small both are 0.
+  InputEvent TakeEvent() override;
   void Sleep(int ms) override;
   // Sounds on the Linux console's speaker; silent on other terminals.
   void Tone(int hz) override;

@@ -22,16 +22,11 @@ class InputReader {
   // TerminationRequest(SIGHUP) when the terminal has gone.
   bool Poll(std::int64_t timeoutUs);
 
-  bool HasKey() const { return decoder_.HasKey(); }
-  KeyWord TakeKey() { return decoder_.TakeKey(); }
-  // The mouse event of the last keys::kMouse, in the terminal's cells.
-  const MouseEvent& LastMouse() const { return decoder_.LastMouse(); }
-
-  // The terminal's answers to the queries sent at start, told apart from
-  // the keys typed meanwhile.
+  // The decoded events: keys, mouse events in the terminal's cells, and the
+  // terminal's answers to the queries sent at start.
+  bool HasEvent() const { return decoder_.HasEvent(); }
+  InputEvent TakeEvent() { return decoder_.TakeEvent(); }
   void ExpectCursorReport() { decoder_.ExpectCursorReport(); }
-  bool HasAnswer() const { return decoder_.HasAnswer(); }
-  TerminalAnswer TakeAnswer() { return decoder_.TakeAnswer(); }
 
  private:
   void Read();

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::uint8_t kEscChar = 27;
-constexpr std::uint8_t kEnterChar = 13;
 
 bool Allowed(std::uint8_t ch) {
   return ch >= 0x20 && ch <= 0xFE;
@@ -70,8 +68,8 @@ KeyWord ExtendedKey(FieldEdit& edit, std::uint8_t scan) {
 
 // Handles one character from ReadKeyChar; gives the exit key, or 0 to go on.
 KeyWord HandleChar(FieldEdit& edit, std::uint8_t ch) {
-  if (ch == kEscChar) return keys::kEsc;
-  if (ch == kEnterChar) return edit.enterKey;
+  if (ch == keys::kEscChar) return keys::kEsc;
+  if (ch == keys::kEnterChar) return edit.enterKey;
   if (ch == 0) return ExtendedKey(edit, edit.con.ReadKeyChar());
   if (!Allowed(ch)) return 0;
   edit.Overwrite(ch);

@@ -24,7 +24,7 @@ void DrawListEntry(ProgramState& state, int number, std::uint8_t attr) {
   state.console.WriteAt(text, cell.row, cell.col, attr);
 }
 
-std::optional<int> RecordAt(const ProgramState& state, int row, int col) {
+std::optional<int> RecordAtCell(const ProgramState& state, int row, int col) {
   if (row < kListTopRow || row >= kListTopRow + kListRows || col < kListColumnLeft[0] ||
       col > kListRightCol) {
     return std::nullopt;

@@ -45,7 +45,7 @@ void SelectListArea(ProgramState& state);
 // The record whose entry's place on the page shown holds the cell: its row,
 // from its column's left edge to the next column's (the list's right edge
 // for the last); nothing where no record stands.
-std::optional<int> RecordAt(const ProgramState& state, int row, int col);
+std::optional<int> RecordAtCell(const ProgramState& state, int row, int col);
 // Writes record `number`'s entry if it stands on the page shown.
 void DrawListEntry(ProgramState& state, int number, std::uint8_t attr);
 // Clears the list area and draws every name of the current page.

@@ -39,10 +39,14 @@ bool IsValidKey(KeyWord key) {
   return key == keys::kEnter || key == keys::kEsc || key == keys::kBackspace || key == keys::kTab;
 }
 
+// The keys and mouse events decoded so far (a mouse event as kMouse); the
+// answers are passed over.
 std::vector<KeyWord> Drain(KeyDecoder& decoder) {
   std::vector<KeyWord> out;
-  while (decoder.HasKey()) {
-    const KeyWord key = decoder.TakeKey();
+  while (decoder.HasEvent()) {
+    const InputEvent event = decoder.TakeEvent();
+    if (event.answer()) continue;
+    const KeyWord key = event.AsKey();
     Check(IsValidKey(key));
     out.push_back(key);
   }
@@ -70,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Some reads are taken at once, others pile up.
     if (input.ConsumeBool()) {
       taken += Drain(decoder).size();
-      while (decoder.HasAnswer()) decoder.TakeAnswer();
     }
   }
   decoder.Timeout();

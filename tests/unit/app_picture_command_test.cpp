@@ -51,7 +51,7 @@ TEST(PictureCommand, ShowsTheDecodedPictureAndRestoresTheScreen) {
   EXPECT_TRUE(p.screen() == before) << p.Row(3);
   EXPECT_FALSE(p.console.cursor().visible);
   EXPECT_TRUE(p.console.KeyPressed()) << "the closing key stays queued";
-  EXPECT_EQ(p.console.PeekKeyWord(), keys::kEsc);
+  EXPECT_EQ(p.console.PeekEvent(), InputEvent{keys::kEsc});
   ASSERT_EQ(p.terminal.captionsShown().size(), 1u);
   EXPECT_EQ(p.terminal.captionsShown()[0], Cp866("Выводы (вид спереди): К Б Э"));
 }

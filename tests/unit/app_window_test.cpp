@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/CommandLoop.h"
+#include "app/MainSequence.h"
 #include "catalogue/WorkFile.h"
 #include "mainscreen/MainScreen.h"
 #include "support/TestSupport.h"

@@ -28,9 +28,13 @@ std::string Hex(const std::vector<KeyWord>& keys) {
   return out;
 }
 
+// The keys decoded so far, a mouse event as kMouse; the answers are passed over.
 std::vector<KeyWord> Drain(KeyDecoder& decoder) {
   std::vector<KeyWord> keys;
-  while (decoder.HasKey()) keys.push_back(decoder.TakeKey());
+  while (decoder.HasEvent()) {
+    const InputEvent event = decoder.TakeEvent();
+    if (!event.answer()) keys.push_back(event.AsKey());
+  }
   return keys;
 }
 
@@ -173,7 +177,7 @@ TEST(KeyDecoder, BrokenUtf8AndCharactersWithout866ByteLeaveNoTrace) {
 TEST(KeyDecoder, LoneEscWaitsForTheEscapeDelay) {
   KeyDecoder decoder;
   decoder.Feed(0x1B, 0);
-  EXPECT_FALSE(decoder.HasKey());
+  EXPECT_FALSE(decoder.HasEvent());
   EXPECT_TRUE(decoder.Pending());
   decoder.Timeout();
   EXPECT_FALSE(decoder.Pending());
@@ -262,7 +266,6 @@ TEST(KeyDecoder, AnyByteStreamGivesOnlyValidKeysAndSettles) {
       ASSERT_FALSE(decoder.Pending());
     }
     for (KeyWord key : Drain(decoder)) ASSERT_TRUE(valid.count(key)) << std::hex << key;
-    while (decoder.HasAnswer()) decoder.TakeAnswer();
   }
 }
 

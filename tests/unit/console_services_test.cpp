@@ -210,7 +210,7 @@ TEST_F(ConsoleTest, AnAltKeyWithACharacterTypesItWhereCharactersAreRead) {
   EXPECT_EQ(text, "\xF8");
 }
 
-TEST_F(ConsoleTest, MouseEventsComeAsKeysWithTheirEvent) {
+TEST_F(ConsoleTest, MouseEventsComeAmongTheKeysAsEvents) {
   const MouseEvent click{MouseEvent::Kind::kPress, MouseEvent::Button::kLeft, 25, 50};
   const MouseEvent wheel{MouseEvent::Kind::kWheelDown, MouseEvent::Button::kNone, 3, 4};
   terminal.AddMouseAt(100, click);
@@ -218,13 +218,13 @@ TEST_F(ConsoleTest, MouseEventsComeAsKeysWithTheirEvent) {
   terminal.AddMouseAt(200, wheel);
   EXPECT_FALSE(con.KeyPressed());
   con.WaitKeyPressed();  // a click ends a wait for any key
-  EXPECT_EQ(con.PeekKeyWord(), keys::kMouse);
-  EXPECT_EQ(con.LastMouse(), click);
+  EXPECT_EQ(con.PeekEvent(), InputEvent{click});
+  EXPECT_EQ(con.ReadEvent(), InputEvent{click});
+  EXPECT_EQ(con.ReadEvent(), InputEvent{keys::kF2});
+  EXPECT_EQ(con.ReadEvent(), InputEvent{wheel});
+  // A reader of keys alone sees a mouse event as kMouse.
+  terminal.AddMouse(click);
   EXPECT_EQ(con.ReadKeyWord(), keys::kMouse);
-  EXPECT_EQ(con.LastMouse(), click);
-  EXPECT_EQ(con.ReadKeyWord(), keys::kF2);
-  EXPECT_EQ(con.ReadKeyWord(), keys::kMouse);
-  EXPECT_EQ(con.LastMouse(), wheel);
 }
 
 TEST_F(ConsoleTest, KeyPressedTakesNothingAndPresentsBeforeWaiting) {

@@ -40,15 +40,20 @@ std::string Describe(const TerminalAnswer& answer) {
 // then the answers in theirs.
 std::string Trace(KeyDecoder& decoder) {
   std::string out;
-  while (decoder.HasKey()) {
-    const KeyWord key = decoder.TakeKey();
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%04X", key);
-    out += (key == kMouse ? Describe(decoder.LastMouse()) : std::string(hex)) + " ";
+  std::string answers;
+  while (decoder.HasEvent()) {
+    const InputEvent event = decoder.TakeEvent();
+    if (const TerminalAnswer* answer = event.answer()) {
+      answers += " " + Describe(*answer);
+    } else if (const MouseEvent* mouse = event.mouse()) {
+      out += Describe(*mouse) + " ";
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%04X", *event.key());
+      out += std::string(hex) + " ";
+    }
   }
-  out += "|";
-  while (decoder.HasAnswer()) out += " " + Describe(decoder.TakeAnswer());
-  return out;
+  return out + "|" + answers;
 }
 
 std::string DecodedTrace(const std::string& bytes, std::int64_t nowMs = 0) {

@@ -5,7 +5,7 @@ void ScriptedTerminal::AddKeys(std::initializer_list<KeyWord> keys) {
 }
 
 void ScriptedTerminal::AddKeyAt(std::int64_t atMs, KeyWord key) {
-  keys_.push_back(TimedKey{atMs, key, {}});
+  keys_.push_back(TimedEvent{atMs, InputEvent{key}});
 }
 
 void ScriptedTerminal::AddMouse(const MouseEvent& event) {
@@ -13,7 +13,7 @@ void ScriptedTerminal::AddMouse(const MouseEvent& event) {
 }
 
 void ScriptedTerminal::AddMouseAt(std::int64_t atMs, const MouseEvent& event) {
-  keys_.push_back(TimedKey{atMs, keys::kMouse, event});
+  keys_.push_back(TimedEvent{atMs, InputEvent{event}});
 }
 
 void ScriptedTerminal::AddText(std::string_view cp866) {
@@ -43,12 +43,11 @@ bool ScriptedTerminal::WaitKey(int timeoutMs) {
   return true;
 }
 
-KeyWord ScriptedTerminal::TakeKey() {
+InputEvent ScriptedTerminal::TakeEvent() {
   if (keys_.empty()) throw ScriptExhausted();
-  const TimedKey next = keys_.front();
+  InputEvent next = std::move(keys_.front().event);
   keys_.pop_front();
-  if (next.key == keys::kMouse) lastMouse_ = next.mouse;
-  return next.key;
+  return next;
 }
 
 void ScriptedTerminal::Sleep(int ms) {

@@ -45,20 +45,17 @@ class ScriptedTerminal : public Terminal {
 
   void Present(const Screen& screen, const CursorState& cursor) override;
   bool WaitKey(int timeoutMs) override;
-  KeyWord TakeKey() override;
-  MouseEvent LastMouse() const override { return lastMouse_; }
+  InputEvent TakeEvent() override;
   void Sleep(int ms) override;
   void Tone(int hz) override;
   void ShowImageUntilKey(const IndexedImage& image, std::string_view caption) override;
 
  private:
-  struct TimedKey {
+  struct TimedEvent {
     std::int64_t atMs;
-    KeyWord key;
-    MouseEvent mouse;
+    InputEvent event;
   };
-  std::deque<TimedKey> keys_;
-  MouseEvent lastMouse_;
+  std::deque<TimedEvent> keys_;
   std::int64_t nowMs_ = 0;
   std::int64_t sleptMs_ = 0;
   Screen shown_;
