@@ -156,6 +156,9 @@ inline constexpr std::string_view kText{kEncoded<utf8>.bytes.data(), kEncoded<ut
 
 // The program's texts: "Поиск"_cp866 is the 866 bytes of the literal, made
 // when the program is built, so a text without an 866 form fails the build.
+// The bytes are kText's, a constant made while compiling either way; the
+// operator itself is constexpr rather than consteval because clang 14
+// crashes on a consteval result of class type passed straight to a call.
 template <cp866::Utf8Literal utf8>
 constexpr cp866::Text operator""_cp866() {
   return cp866::Text(cp866::kText<utf8>);
