@@ -9,6 +9,28 @@ constexpr std::uint8_t kNoBreakSpace = 0xFF;
 bool IsControl(std::uint8_t ch) {
   return ch < 0x20;
 }
+
+// One key of line input other than Esc and Enter: moves the cursor offset
+// `pos`, deletes, or inserts a character while the line is shorter than
+// maxLength.
+void EditLine(std::string& line, std::size_t& pos, KeyWord key, std::size_t maxLength) {
+  const std::uint8_t ch = keys::CharOf(key);
+  if (key == keys::kLeft) {
+    if (pos > 0) --pos;
+  } else if (key == keys::kRight) {
+    if (pos < line.size()) ++pos;
+  } else if (key == keys::kHome) {
+    pos = 0;
+  } else if (key == keys::kEnd) {
+    pos = line.size();
+  } else if (key == keys::kBackspace) {
+    if (pos > 0) line.erase(--pos, 1);
+  } else if (key == keys::kDel) {
+    if (pos < line.size()) line.erase(pos, 1);
+  } else if (ch != 0 && ch != kNoBreakSpace && line.size() < maxLength) {
+    line.insert(pos++, 1, static_cast<char>(ch));
+  }
+}
 }  // namespace
 
 void Console::DrawAskLineField(int row, int col, int maxLength, std::uint8_t textAttr,
@@ -37,28 +59,12 @@ bool Console::AskLine(std::string_view prompt, int row, int col, int maxLength,
                                                 : static_cast<std::size_t>(maxLength - 1)),
                 row);
     const KeyWord key = NextEvent().AsKey();
-    const std::uint8_t ch = keys::CharOf(key);
     if (key == keys::kEsc) {
       escaped = true;
       break;
     }
     if (key == keys::kEnter) break;
-    if (key == keys::kLeft) {
-      if (pos > 0) --pos;
-    } else if (key == keys::kRight) {
-      if (pos < edited.size()) ++pos;
-    } else if (key == keys::kHome) {
-      pos = 0;
-    } else if (key == keys::kEnd) {
-      pos = edited.size();
-    } else if (key == keys::kBackspace) {
-      if (pos > 0) edited.erase(--pos, 1);
-    } else if (key == keys::kDel) {
-      if (pos < edited.size()) edited.erase(pos, 1);
-    } else if (ch != 0 && ch != kNoBreakSpace &&
-               edited.size() < static_cast<std::size_t>(maxLength)) {
-      edited.insert(pos++, 1, static_cast<char>(ch));
-    }
+    EditLine(edited, pos, key, static_cast<std::size_t>(maxLength));
   }
   if (!escaped) text = edited;
   cursor_ = before;

@@ -20,14 +20,3 @@ SortKey::SortKey(std::string_view field2) {
   tail_ = Byte(rest, kHeadBytes) << 24 | Byte(rest, kHeadBytes + 1) << 16 |
           static_cast<std::uint32_t>(rest.size());
 }
-
-std::string SortKey::rest() const {
-  const std::size_t length = tail_ & 0xFF;
-  std::string text;
-  for (std::size_t k = 0; k < length; ++k) {
-    const std::uint64_t byte =
-        k < kHeadBytes ? head_ >> (56 - 8 * k) : tail_ >> (24 - 8 * (k - kHeadBytes));
-    text.push_back(static_cast<char>(byte & 0xFF));
-  }
-  return text;
-}

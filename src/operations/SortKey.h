@@ -21,8 +21,6 @@ class SortKey {
   // The value of the digit run, all of its digits (ten fit easily); an
   // empty run gives 0.
   std::uint64_t number() const { return number_; }
-  // What follows the digit run, trailing blanks included.
-  std::string rest() const;
 
   // The rest's bytes come first in head_ and tail_, unused ones as 0 and its
   // length last, so comparing the members in turn compares the rests byte

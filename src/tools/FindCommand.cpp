@@ -57,6 +57,32 @@ std::string InCp866(std::string_view option, const std::string& utf8) {
   return *bytes;
 }
 
+// The bound an option name sets; nothing for any other name.
+const BoundOption* BoundNamed(const std::string& name) {
+  const auto* bound = std::find_if(std::begin(kBoundOptions), std::end(kBoundOptions),
+                                   [&](const BoundOption& o) { return o.name == name; });
+  return bound == std::end(kBoundOptions) ? nullptr : bound;
+}
+
+bool KnownOption(const std::string& name) {
+  return name == "--like" || name == "--package" || BoundNamed(name) != nullptr;
+}
+
+// Sets what one known option with its value asks for.
+void SetOption(FindArguments& a, const std::string& name, const std::string& value) {
+  if (name == "--like") {
+    a.like = InCp866(name, value);
+    if (NameKey(*a.like).empty()) throw UsageError("--like needs a type name");
+    return;
+  }
+  if (name == "--package") {
+    a.package = InCp866(name, value);
+    if (PackageKey(*a.package).empty()) throw UsageError("--package needs a package name");
+    return;
+  }
+  a.least[static_cast<std::size_t>(BoundNamed(name)->figure)] = BoundValue(name, value);
+}
+
 FindArguments ParseFind(std::span<const std::string> words) {
   FindArguments a;
   std::vector<std::string> files;
@@ -73,24 +99,11 @@ FindArguments ParseFind(std::span<const std::string> words) {
     // "--uce 25" or "--uce=25".
     const std::size_t eq = w.find('=');
     const std::string name = w.substr(0, eq);
-    const auto* bound = std::find_if(std::begin(kBoundOptions), std::end(kBoundOptions),
-                                     [&](const BoundOption& o) { return o.name == name; });
-    if (name != "--like" && name != "--package" && bound == std::end(kBoundOptions)) {
-      throw UsageError("unknown option " + name);
-    }
+    if (!KnownOption(name)) throw UsageError("unknown option " + name);
     if (eq == std::string::npos && i + 1 == words.size()) {
       throw UsageError(name + " needs a value");
     }
-    const std::string value = eq == std::string::npos ? words[++i] : w.substr(eq + 1);
-    if (name == "--like") {
-      a.like = InCp866(name, value);
-      if (NameKey(*a.like).empty()) throw UsageError("--like needs a type name");
-    } else if (name == "--package") {
-      a.package = InCp866(name, value);
-      if (PackageKey(*a.package).empty()) throw UsageError("--package needs a package name");
-    } else {
-      a.least[static_cast<std::size_t>(bound->figure)] = BoundValue(name, value);
-    }
+    SetOption(a, name, eq == std::string::npos ? words[++i] : w.substr(eq + 1));
   }
   if (files.size() != 1) throw UsageError("find takes one work file");
   a.file = files.front();

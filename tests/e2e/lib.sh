@@ -93,6 +93,19 @@ e2e_wait_file_equal() {
 e2e_wait_main() { e2e_wait_text "Выйти" 15; sleep 0.1; }
 
 e2e_keys() { e2e_tmux send-keys -t "$E2E_SESSION" "$@"; }
+
+# At the message that names the work file read (row 11: NPN.wrk): closes
+# it, checks that the first name of the fixture ("КТ 3") is listed, sorts
+# with F6 (so the catalogue is modified) and saves with F2.
+e2e_sort_and_save() {
+  e2e_expect_row 11 "NPN.wrk"
+  e2e_keys Enter
+  e2e_wait_main
+  e2e_expect_row 3 "КТ 3"
+  e2e_keys F6
+  sleep 0.3
+  e2e_keys F2
+}
 e2e_type() { e2e_tmux send-keys -t "$E2E_SESSION" -l "$1"; }
 
 # Row N (1-based) of the screen as text.

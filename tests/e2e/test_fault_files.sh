@@ -153,13 +153,7 @@ cp "$E2E_DIR/NPN.WRK" "$E2E_DIR/two.before"
 use f
 e2e_start
 e2e_wait_text "Прочитан файл (из 3 похожих):"
-e2e_expect_row 11 "NPN.wrk"
-e2e_keys Enter
-e2e_wait_main
-e2e_expect_row 3 "КТ 3"
-e2e_keys F6
-sleep 0.3
-e2e_keys F2
+e2e_sort_and_save
 sleep 0.3
 e2e_wait_gone "Запись..."
 [ "$(field1 "$E2E_DIR/NPN.wrk" 1)" = "КТ" ] || e2e_fail "NPN.wrk was not saved"

@@ -41,13 +41,7 @@ chmod 444 "$OWN/NPN.wrk"
 [ "$(id -u)" = 0 ] && chown nobody:nogroup "$OWN/NPN.wrk"
 start_as_user readonly
 e2e_wait_text "Файл только для чтения:"
-e2e_expect_row 11 "NPN.wrk"
-e2e_keys Enter
-e2e_wait_main
-e2e_expect_row 3 "КТ 3"
-e2e_keys F6
-sleep 0.3
-e2e_keys F2
+e2e_sort_and_save
 e2e_wait_text "Данные НЕ сохранены:"
 e2e_wait_text "нет права записи"
 e2e_keys Enter

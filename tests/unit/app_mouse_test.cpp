@@ -42,6 +42,27 @@ struct MouseTest : ::testing::Test {
   bool CardShown() const { return p.Text(1, 32, 14) == "  ТРАНЗИСТОР  "; }
 };
 
+// The mapping before dispatch: what each event selects and which key it runs.
+TEST_F(MouseTest, EachEventMapsToARecordToSelectAndAKeyToRun) {
+  struct Case {
+    MouseEvent mouse;
+    MouseCommand command;
+  };
+  const Case cases[] = {
+      {Click(5, 28), {24, std::nullopt}},
+      {DoubleClick(5, 28), {24, keys::kEnter}},
+      {Click(25, 50), {std::nullopt, keys::kF7}},
+      {DoubleClick(25, 50), {std::nullopt, keys::kF7}},
+      {Wheel(Kind::kWheelUp), {std::nullopt, keys::kUp}},
+      {Wheel(Kind::kWheelDown), {std::nullopt, keys::kDown}},
+      {Click(25, 50, Button::kRight), {}},
+      {Click(11, 78), {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MouseCommandOf(p.state, c.mouse), c.command) << c.mouse.row << "," << c.mouse.col;
+  }
+}
+
 TEST_F(MouseTest, AClickOnANameSelectsItAndElsewhereNothing) {
   struct Case {
     MouseEvent mouse;

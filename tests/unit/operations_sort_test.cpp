@@ -25,10 +25,13 @@ TEST(SortKeyTest, SplitsTheDigitRunFromTheRest) {
       {"1ЁЁЁЁЁЁЁЁя", 1, "ЁЁЁЁЁЁЁЁя"},
       {"яяяяяяяяяя", 0, "яяяяяяяяяя"},
   };
+  // The key equals the one of the number written plainly (none for 0) and
+  // then the rest.
   for (const Case& c : cases) {
     const SortKey key(Cp866(c.field2));
+    const std::string plain = c.number == 0 ? "" : std::to_string(c.number);
     EXPECT_EQ(key.number(), c.number) << c.field2;
-    EXPECT_EQ(key.rest(), Cp866(c.rest)) << c.field2;
+    EXPECT_EQ(key, SortKey(plain + Cp866(c.rest))) << c.field2;
   }
 }
 
@@ -144,8 +147,7 @@ TEST_F(SortTest, ReadsNoMoreThanTheFieldCapacityOfAForeignLengthByte) {
   // A length byte of 255 from a foreign file: only the ten characters count.
   foreign.image()[static_cast<std::size_t>(Field(2).offset)] = 255;
   foreign.image()[static_cast<std::size_t>(Field(3).offset)] = '9';
-  EXPECT_EQ(KeyOf(foreign).number(), 3333333333u);
-  EXPECT_EQ(KeyOf(foreign).rest(), "");
+  EXPECT_EQ(KeyOf(foreign), SortKey("3333333333"));
   SortRecords(state);
   EXPECT_EQ(state.records.Record(1).GetField(2), "5");
 }
