@@ -20,16 +20,18 @@ constexpr int kBaseVoltageCell = 4;  // the Uбэ cell
 // A gain this high is a Darlington's, whatever the record says.
 constexpr double kDarlingtonGain = 500;
 
-// Names (UTF-8, compared folded, without blanks) that begin the types of
+// Names (code page 866, compared folded, without blanks) that begin the types of
 // Darlington families: a record of one of them with no h21э figure is still
 // known to be a Darlington.
 constexpr std::string_view kDarlingtonNames[] = {
-    "КТ825",  "КТ827",  "КТ829",  "КТ834",  "КТ852",  "КТ853",   "КТ896",  "КТ897",
-    "КТ898",  "КТ972",  "КТ973",  "КТ8105", "TIP10",  "TIP11",   "TIP12",  "TIP13",
-    "TIP14",  "TIP15",  "BD675",  "BD677",  "BD679",  "BD681",   "BDX53",  "BDX33",
-    "BDW93",  "MJ1101", "MJ1102", "MJH110", "2N604",  "2N605",   "2N6282", "2N6283",
-    "2N6284", "2N6383", "2N6384", "2N6385", "2N6386", "2N6387",  "2N6388", "2N6426",
-    "2N6427", "MPSA13", "MPSA14", "BC517",  "BU806",  "2SD2206", "MJD112", "MJD122",
+    "КТ825"_cp866,  "КТ827"_cp866,  "КТ829"_cp866,  "КТ834"_cp866,   "КТ852"_cp866,  "КТ853"_cp866,
+    "КТ896"_cp866,  "КТ897"_cp866,  "КТ898"_cp866,  "КТ972"_cp866,   "КТ973"_cp866,  "КТ8105"_cp866,
+    "TIP10"_cp866,  "TIP11"_cp866,  "TIP12"_cp866,  "TIP13"_cp866,   "TIP14"_cp866,  "TIP15"_cp866,
+    "BD675"_cp866,  "BD677"_cp866,  "BD679"_cp866,  "BD681"_cp866,   "BDX53"_cp866,  "BDX33"_cp866,
+    "BDW93"_cp866,  "MJ1101"_cp866, "MJ1102"_cp866, "MJH110"_cp866,  "2N604"_cp866,  "2N605"_cp866,
+    "2N6282"_cp866, "2N6283"_cp866, "2N6284"_cp866, "2N6383"_cp866,  "2N6384"_cp866, "2N6385"_cp866,
+    "2N6386"_cp866, "2N6387"_cp866, "2N6388"_cp866, "2N6426"_cp866,  "2N6427"_cp866, "MPSA13"_cp866,
+    "MPSA14"_cp866, "BC517"_cp866,  "BU806"_cp866,  "2SD2206"_cp866, "MJD112"_cp866, "MJD122"_cp866,
 };
 
 std::string Utf8(const std::string& cp866) {
@@ -39,7 +41,7 @@ std::string Utf8(const std::string& cp866) {
 bool KnownDarlington(const TransistorRecord& r) {
   const std::string key = NameKey(r);
   for (std::string_view name : kDarlingtonNames) {
-    if (key.starts_with(FoldedText(Cp866(name)))) return true;
+    if (key.starts_with(FoldedText(name))) return true;
   }
   return false;
 }
@@ -89,7 +91,7 @@ class Conventions {
     for (int c = 0; c < kParameterValueCells; ++c) value = value || FieldNumber(r_, first + c);
     const FieldNo voltage = first + kVoltageCell;
     if (!value || !FieldNumber(r_, voltage) || FieldNumber(r_, first + kBaseVoltageCell)) return;
-    if (FoldedText(r_.GetField(voltage)).find(FoldedText(Cp866("Uкб"))) != std::string::npos) {
+    if (FoldedText(r_.GetField(voltage)).find(FoldedText("Uкб"_cp866)) != std::string::npos) {
       return;
     }
     Say(voltage, "Iко at Uкэ with the base open is Iкэо: the row holds Iкбо (write its voltage " +
