@@ -47,6 +47,8 @@ int WidthOf(std::size_t field) {
 void DrawForm(Console& con, const std::array<std::string, kFields>& texts) {
   con.ClearTextWindow();
   con.WriteAt("Границы отбора; пустое поле - без границы"_cp866, 5, 16, Attr(ColourRole::kPanel));
+  con.WriteAt("~ перед числом - мягкая: отсеивает ниже половины"_cp866, 15, 16,
+              Attr(ColourRole::kPanel));
   for (std::size_t i = 0; i < kFields; ++i) {
     const std::string label = Prompt(i);
     con.WriteAt(label, RowOf(i), kLabelCol, Attr(ColourRole::kPanel));
@@ -57,11 +59,19 @@ void DrawForm(Console& con, const std::array<std::string, kFields>& texts) {
   }
 }
 
-Bounds BoundsFromTexts(const std::array<std::string, kFields>& texts) {
+// The bounds of the texts; the original's Pк ratings stay with the Pк bound
+// while its text is the one the form began with.
+Bounds BoundsFromTexts(const std::array<std::string, kFields>& texts, const Bounds& before) {
   Bounds bounds;
-  for (std::size_t i = 0; i < kFigureCount; ++i)
-    bounds.least[i] = FirstNumber(TrimBlanks(texts[i]));
+  for (std::size_t i = 0; i < kFigureCount; ++i) {
+    std::string text = TrimBlanks(texts[i]);
+    bounds.soft[i] = TakeSoftMark(text);
+    bounds.least[i] = FirstNumber(text);
+  }
   bounds.package = TrimBlanks(texts[kPackage]);
+  if (TrimBlanks(texts[static_cast<std::size_t>(Figure::kPc)]) == BoundText(before, Figure::kPc)) {
+    bounds.power = before.power;
+  }
   return bounds;
 }
 
@@ -70,7 +80,7 @@ Bounds BoundsFromTexts(const std::array<std::string, kFields>& texts) {
 bool EditBounds(Console& con, Bounds& bounds) {
   std::array<std::string, kFields> texts;
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    if (bounds.least[i]) texts[i] = FigureText(bounds.least[i]);
+    texts[i] = BoundText(bounds, Figure(i));
   }
   texts[kPackage] = TrimBlanks(bounds.package);
   DrawForm(con, texts);
@@ -83,7 +93,7 @@ bool EditBounds(Console& con, Bounds& bounds) {
     if (exit == keys::kEsc || exit == keys::kEnter) {
       con.HideCursor();
       if (exit == keys::kEsc) return false;
-      bounds = BoundsFromTexts(texts);
+      bounds = BoundsFromTexts(texts, bounds);
       return true;
     }
     const bool back = exit == keys::kUp || exit == keys::kLeft;

@@ -9,6 +9,7 @@
 #include "catalogue/FieldLayout.h"
 #include "console/ColourRoles.h"
 #include "operations/BoundsForm.h"
+#include "parameters/DrawingLeads.h"
 #include "parameters/SubstituteText.h"
 #include "parameters/Substitutes.h"
 #include "text/Cp866.h"
@@ -27,13 +28,24 @@ constexpr int kFirstListRow = 5;
 constexpr int kListRows = kBottom - kFirstListRow;  // rows 5-22
 constexpr int kEmptyRow = 12;
 
-// Offsets in a row of the inside: mark, name, package, then five figures
-// right-aligned in columns of kFigureWidth.
-constexpr std::size_t kMarkAt = 1, kNameAt = 3, kNameWidth = 16, kPackageAt = 20, kFiguresAt = 26,
-                      kFigureWidth = 8;
+// Offsets in a row of the inside: mark, name, package, leads, kind, then
+// five figures right-aligned in their columns, Pк with a place for the mark
+// of its basis after it.
+constexpr std::size_t kMarkAt = 1, kNameAt = 3, kNameWidth = 12, kPackageAt = 16, kLeadsAt = 23,
+                      kLeadsWidth = 5, kKindAt = 29, kKindWidth = 2;
 constexpr auto kPackageWidth = static_cast<std::size_t>(Field(kPackageField).capacity);
-constexpr std::array<Figure, 5> kShownFigures = {Figure::kUce, Figure::kIc, Figure::kPc,
-                                                 Figure::kGain, Figure::kFt};
+struct FigureColumn {
+  Figure figure;
+  std::string_view heading;  // code page 866
+  std::size_t at, width;
+};
+constexpr std::array<FigureColumn, 5> kFigureColumns = {{
+    {Figure::kUce, "Uкэ,В"_cp866, 31, 7},
+    {Figure::kIc, "Iк,А"_cp866, 38, 7},
+    {Figure::kPc, "Pк,Вт"_cp866, 45, 7},  // its mark at 52
+    {Figure::kGain, "h21э"_cp866, 53, 7},
+    {Figure::kFt, "fгр,МГц"_cp866, 60, 8},
+}};
 
 // The place in the bottom frame line for "row/count", padded with the frame's
 // horizontal line.
@@ -73,10 +85,9 @@ std::string HeadingLine() {
   std::string line(kInsideWidth, ' ');
   Put(line, kNameAt, "Тип"_cp866, kNameWidth);
   Put(line, kPackageAt, "Корпус"_cp866, kPackageWidth);
-  constexpr std::array<std::string_view, 5> headings = {"Uкэ,В"_cp866, "Iк,А"_cp866, "Pк,Вт"_cp866,
-                                                        "h21э"_cp866, "fгр,МГц"_cp866};
-  for (std::size_t i = 0; i < kShownFigures.size(); ++i) {
-    PutRight(line, kFiguresAt + i * kFigureWidth, std::string(headings[i]), kFigureWidth);
+  Put(line, kLeadsAt, "Выводы"_cp866, kKindAt - kLeadsAt);
+  for (const FigureColumn& c : kFigureColumns) {
+    PutRight(line, c.at, std::string(c.heading), c.width + (c.figure == Figure::kPc ? 1 : 0));
   }
   return line;
 }
@@ -87,11 +98,29 @@ std::string RowLine(const RecordTable& table, const Substitute& s) {
   line[kMarkAt] = FitMark(s.fit);
   Put(line, kNameAt, TypeName(record), kNameWidth);
   Put(line, kPackageAt, PackageText(record), kPackageWidth);
-  for (std::size_t i = 0; i < kShownFigures.size(); ++i) {
-    PutRight(line, kFiguresAt + i * kFigureWidth, FigureText(Get(s.figures, kShownFigures[i])),
-             kFigureWidth);
+  Put(line, kLeadsAt, LeadsCell(record), kLeadsWidth);
+  Put(line, kKindAt, KindLetters(s.kinds), kKindWidth);
+  for (const FigureColumn& c : kFigureColumns) {
+    std::string text = SubstituteFigureText(s, c.figure);
+    if (c.figure == Figure::kPc) {
+      const std::string mark = s.Unknown(c.figure) ? "" : PowerMark(s.powerBasis);
+      text.resize(text.size() - mark.size());
+      Put(line, c.at + c.width, mark, 1);
+    }
+    PutRight(line, c.at, text, c.width);
   }
   return line;
+}
+
+// The bounds, and at the right end how many rows have every bounded figure.
+std::string BoundsRow(const SubstituteView& view) {
+  const auto full = std::count_if(view.rows.begin(), view.rows.end(),
+                                  [](const Substitute& s) { return s.Full(); });
+  const std::string count =
+      view.rows.empty() ? std::string() : "полных "_cp866 + std::to_string(full) + ' ';
+  std::string line = ' ' + BoundsLine(view.bounds, kInsideWidth - 2 - count.size());
+  line.resize(kInsideWidth - count.size(), ' ');
+  return line + count;
 }
 
 void DrawPosition(Console& con, const SubstituteView& view) {
@@ -106,9 +135,7 @@ void DrawPosition(Console& con, const SubstituteView& view) {
 void DrawView(SubstituteView& view) {
   Console& con = view.state.console;
   const std::uint8_t panel = Attr(ColourRole::kPanel);
-  std::string bounds = ' ' + BoundsLine(view.bounds, kInsideWidth - 2);
-  bounds.resize(kInsideWidth, ' ');
-  con.WriteAt(bounds, kBoundsRow, kInsideCol, panel);
+  con.WriteAt(BoundsRow(view), kBoundsRow, kInsideCol, panel);
   con.WriteAt(HeadingLine(), kHeadingRow, kInsideCol, panel);
   for (int r = 0; r < kListRows; ++r) {
     const int index = view.top + r;
@@ -203,6 +230,15 @@ int ChooseSubstitute(SubstituteView& view) {
   }
 }
 
+// "  Замена КТ 315А, выводы Э К Б  ": the original and its leads.
+std::string Title(const TransistorRecord& record) {
+  std::string title = "  Замена "_cp866 + TypeName(record);
+  if (const std::optional<DrawingLeads> leads = RecordDrawingLeads(record)) {
+    title += ", выводы "_cp866 + LeadText(*leads);
+  }
+  return title + "  ";
+}
+
 }  // namespace
 
 void ShowSubstitutes(ProgramState& state) {
@@ -210,7 +246,7 @@ void ShowSubstitutes(ProgramState& state) {
   const TransistorRecord& record = SelectedRecord(state);
   SubstituteView view{state, SelectedNumber(state), BoundsOf(record), {}};
   view.Select();
-  OpenBox(state, kLeft, kTop, kRight, kBottom, "  Замена "_cp866 + TypeName(record) + "  ");
+  OpenBox(state, kLeft, kTop, kRight, kBottom, Title(record));
   DrawHints(state.console, Hints::kList);
   const int chosen = ChooseSubstitute(view);
   RestoreMainScreen(state);

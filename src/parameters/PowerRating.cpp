@@ -124,3 +124,36 @@ PowerRatings ReadPowerRatings(const TransistorRecord& record) {
   if (text.size() > kPictureNameStart) text.resize(kPictureNameStart);
   return ReadPowerRatings(text);
 }
+
+std::optional<double> HeadlinePower(const PowerRatings& ratings) {
+  if (ratings.caseRating) return ratings.caseRating;
+  if (ratings.unstated) return ratings.unstated;
+  return ratings.freeAir;
+}
+
+namespace {
+PowerBasis BasisOfHeadline(const PowerRatings& ratings) {
+  if (ratings.caseRating) return PowerBasis::kCase;
+  if (ratings.unstated) return PowerBasis::kUnstated;
+  return PowerBasis::kFreeAir;
+}
+}  // namespace
+
+PowerComparison ComparePower(const PowerRatings& original, const PowerRatings& candidate) {
+  if (original.caseRating && candidate.caseRating) {
+    return {original.caseRating, candidate.caseRating, PowerBasis::kCase};
+  }
+  if (original.freeAir && candidate.freeAir) {
+    return {original.freeAir, candidate.freeAir, PowerBasis::kFreeAir};
+  }
+  const PowerBasis a = BasisOfHeadline(original), b = BasisOfHeadline(candidate);
+  return {HeadlinePower(original), HeadlinePower(candidate), a == b ? a : PowerBasis::kMixed};
+}
+
+PowerComparison ComparePower(double bound, const PowerRatings& candidate) {
+  return {bound, HeadlinePower(candidate), BasisOfHeadline(candidate)};
+}
+
+bool OnlyFreeAir(const PowerRatings& ratings) {
+  return ratings.freeAir && !ratings.caseRating && !ratings.unstated;
+}

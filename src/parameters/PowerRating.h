@@ -34,3 +34,29 @@ struct PowerRatings {
 PowerRatings ReadPowerRatings(std::string_view text);
 // The ratings of a record's field 87.
 PowerRatings ReadPowerRatings(const TransistorRecord& record);
+
+// The basis two Pк figures were compared on.
+enum class PowerBasis {
+  kCase,      // both case ratings (a typed bound: the candidate's case rating)
+  kFreeAir,   // both free-air ratings, neither giving a case rating
+  kUnstated,  // both figures without a stated basis
+  kMixed,     // the figure each has, on different bases
+};
+
+// The figure a record is known by: its case rating, else the figure without
+// a basis, else the free-air rating.
+std::optional<double> HeadlinePower(const PowerRatings& ratings);
+
+struct PowerComparison {
+  std::optional<double> original;
+  std::optional<double> candidate;
+  PowerBasis basis;
+};
+// Like with like: the case ratings when both give one, else the free-air
+// ratings when both give one, else the headline figure of each.
+PowerComparison ComparePower(const PowerRatings& original, const PowerRatings& candidate);
+// A bound typed as a number against a candidate: its headline figure, on the
+// candidate's basis.
+PowerComparison ComparePower(double bound, const PowerRatings& candidate);
+// Whether the ratings give a free-air figure alone.
+bool OnlyFreeAir(const PowerRatings& ratings);

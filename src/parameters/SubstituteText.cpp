@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "catalogue/FieldLayout.h"
+#include "parameters/DrawingLeads.h"
 #include "text/Cp866.h"
 #include "text/TrimBlanks.h"
 
@@ -33,7 +34,8 @@ std::string BoundsLine(const Bounds& bounds, std::size_t width) {
   std::vector<std::string> items;
   for (std::size_t i = 0; i < kFigureCount; ++i) {
     if (bounds.least[i])
-      items.push_back(BoundLabel(Figure(i)) + ">=" + FigureText(bounds.least[i]));
+      items.push_back(BoundLabel(Figure(i)) + (bounds.soft[i] ? "~" : ">=") +
+                      FigureText(bounds.least[i]));
   }
   const std::string package = TrimBlanks(bounds.package);
   if (!package.empty()) items.push_back("корпус "_cp866 + package);
@@ -75,4 +77,89 @@ char FitMark(Fit fit) {
       break;
   }
   return ' ';
+}
+
+bool TakeSoftMark(std::string& text) {
+  const std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string::npos || text[at] != '~') return false;
+  text.erase(0, at + 1);
+  return true;
+}
+
+std::string BoundText(const Bounds& bounds, Figure which) {
+  const std::optional<double> least = Get(bounds.least, which);
+  if (!least) return {};
+  return (bounds.Soft(which) ? "~" : "") + FigureText(least);
+}
+
+std::string KindLetters(const DeviceKinds& kinds) {
+  std::string letters;
+  if (kinds.darlington) letters += "С"_cp866;
+  if (kinds.damper) letters += "Д"_cp866;
+  if (kinds.resistors) letters += "Р"_cp866;
+  return letters;
+}
+
+std::string KindWords(const DeviceKinds& kinds) {
+  std::string words;
+  const auto add = [&](bool has, std::string_view word) {
+    if (!has) return;
+    if (!words.empty()) words += ' ';
+    words += word;
+  };
+  add(kinds.darlington, "составной"_cp866);
+  add(kinds.damper, "демпфер"_cp866);
+  add(kinds.resistors, "резисторы"_cp866);
+  return words;
+}
+
+std::string LeadsCell(const TransistorRecord& record) {
+  const std::optional<DrawingLeads> leads = RecordDrawingLeads(record);
+  if (!leads) return {};
+  const std::string text = LeadText(*leads);
+  return text.substr(0, text.find(','));
+}
+
+std::string PowerMark(PowerBasis basis) {
+  switch (basis) {
+    case PowerBasis::kFreeAir:
+      return "а"_cp866;
+    case PowerBasis::kMixed:
+      return "*";
+    case PowerBasis::kCase:
+    case PowerBasis::kUnstated:
+      break;
+  }
+  return {};
+}
+
+std::string PowerBasisWord(PowerBasis basis) {
+  switch (basis) {
+    case PowerBasis::kCase:
+      return "case";
+    case PowerBasis::kFreeAir:
+      return "free air";
+    case PowerBasis::kUnstated:
+      return "unstated";
+    case PowerBasis::kMixed:
+      return "mixed";
+  }
+  return {};
+}
+
+std::string SubstituteFigureText(const Substitute& s, Figure which) {
+  if (s.Unknown(which)) return "?";
+  std::string text = FigureText(Get(s.figures, which));
+  if (which == Figure::kPc && Get(s.figures, which)) text += PowerMark(s.powerBasis);
+  return text;
+}
+
+std::string UnknownLabels(const Substitute& s) {
+  std::string labels;
+  for (std::size_t i = 0; i < kFigureCount; ++i) {
+    if (!s.unknown[i]) continue;
+    if (!labels.empty()) labels += ' ';
+    labels += BoundLabel(Figure(i));
+  }
+  return labels;
 }

@@ -13,8 +13,9 @@
 std::string FigureText(std::optional<double> figure);
 // The short label of a figure's bound: "Uкэ", "Uкб", "Iк", "Pк", "h21э", "fгр".
 std::string BoundLabel(Figure which);
-// The bounds in force, as "Uкэ>=25 Uкб>=25 ... корпус КТ-13". A line longer
-// than `width` keeps the whole items that fit and ends in "...".
+// The bounds in force, as "Uкэ>=25 Uкб>=25 ... fгр~250 корпус КТ-13", a soft
+// bound with "~" for ">=". A line longer than `width` keeps the whole items
+// that fit and ends in "...".
 std::string BoundsLine(const Bounds& bounds, std::size_t width);
 // Field 1 and field 2, each trimmed, with one blank between: "КТ 315А".
 std::string TypeName(const TransistorRecord& record);
@@ -23,3 +24,28 @@ std::string PackageText(const TransistorRecord& record);
 // One character: "■" for a drop-in, "∙" for the same package with other
 // leads, a blank otherwise.
 char FitMark(Fit fit);
+
+// Takes a leading "~" (after blanks) off a typed bound: whether it was there,
+// marking the bound soft.
+bool TakeSoftMark(std::string& text);
+// A bound's text as the form shows it: "~190" for a soft one.
+std::string BoundText(const Bounds& bounds, Figure which);
+
+// The kinds in short, one letter each: "С" Darlington (составной), "Д"
+// damper diode, "Р" resistors; "" for a plain transistor.
+std::string KindLetters(const DeviceKinds& kinds);
+// The kinds in words: "составной демпфер"; "" for a plain transistor.
+std::string KindWords(const DeviceKinds& kinds);
+// A record's lead order, as the drawings' table knows it: "Э К Б", "B E" (the
+// case being the collector is left out); "" for a drawing it does not know.
+std::string LeadsCell(const TransistorRecord& record);
+// The mark after a Pк figure compared on a basis other than the case rating:
+// "а" free air, "*" a figure on each one's own basis; "" otherwise.
+std::string PowerMark(PowerBasis basis);
+// The basis in words (UTF-8 is ASCII here): "case", "free air", "unstated",
+// "mixed".
+std::string PowerBasisWord(PowerBasis basis);
+// A figure of a substitute as shown: "?" when it is unknown, Pк with its mark.
+std::string SubstituteFigureText(const Substitute& s, Figure which);
+// The unknown figures' labels, blank-separated: "h21э fгр".
+std::string UnknownLabels(const Substitute& s);

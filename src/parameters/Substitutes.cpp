@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "parameters/DrawingLeads.h"
 #include "parameters/FieldNumber.h"
 #include "parameters/TextKey.h"
 
@@ -16,22 +17,19 @@ constexpr FieldNo kGainTypicalField = 27;
 constexpr FieldNo kFtMinField = 54;
 constexpr FieldNo kFtTypicalField = 55;
 
+constexpr std::size_t Index(Figure which) {
+  return static_cast<std::size_t>(which);
+}
+
 std::optional<double> MinimumElseTypical(const TransistorRecord& record, FieldNo minimum,
                                          FieldNo typical) {
   if (auto value = FieldNumber(record, minimum)) return value;
   return FieldNumber(record, typical);
 }
 
-// The distance of a record that meets every bound, or nothing when it misses
-// one. A bound of zero or below is met by any figure and adds no distance.
-std::optional<double> Distance(const Figures& figures, const Figures& least) {
-  double sum = 0;
-  for (std::size_t i = 0; i < kFigureCount; ++i) {
-    if (!least[i]) continue;
-    if (!figures[i] || *figures[i] < *least[i]) return std::nullopt;
-    if (*least[i] > 0) sum += std::log(*figures[i] / *least[i]);
-  }
-  return sum;
+// Whether a bound comes from a typical figure alone.
+bool TypicalOnly(const TransistorRecord& record, FieldNo minimum, FieldNo typical) {
+  return !FieldNumber(record, minimum) && FieldNumber(record, typical);
 }
 
 // A distance to a billionth: sums that are equal but for rounding (ln 1.2 +
@@ -41,42 +39,99 @@ long long DistanceRank(double distance) {
   return std::llround(distance * 1e9);
 }
 
-// The package and drawing that a candidate is compared with.
+// What a candidate's package is compared with.
 struct Reference {
   std::string package;  // PackageKey; empty matches nothing
   std::string drawing;  // folded PictureName; empty matches nothing
+  std::optional<DrawingLeads> leads;
+  DeviceKinds kinds;
+  bool known = false;  // there is an original
 };
 
 Reference ReferenceOf(const RecordTable& table, int original) {
   if (original < 1 || original > table.recordCount()) return {};
   const TransistorRecord& record = table.Record(original);
-  return {PackageKey(record.GetField(kPackageField)), FoldedText(PictureName(record))};
+  return {PackageKey(record.GetField(kPackageField)), FoldedText(PictureName(record)),
+          RecordDrawingLeads(record), ReadDeviceKinds(record), true};
 }
 
+// Drop-in: the same outline family and lead order by the drawings' table;
+// for a drawing the table does not know, the same package cell and drawing.
 Fit FitOf(const TransistorRecord& record, const Reference& ref) {
   const std::string package = PackageKey(record.GetField(kPackageField));
-  if (ref.package.empty() || package != ref.package) return Fit::kOther;
+  const bool samePackage = !ref.package.empty() && package == ref.package;
+  const std::optional<DrawingLeads> leads = RecordDrawingLeads(record);
+  if (ref.leads && leads) {
+    if (SameLeads(*ref.leads, *leads)) return Fit::kDropIn;
+    return samePackage || ref.leads->family == leads->family ? Fit::kSamePackage : Fit::kOther;
+  }
+  if (!samePackage) return Fit::kOther;
   const std::string drawing = FoldedText(PictureName(record));
   return !ref.drawing.empty() && drawing == ref.drawing ? Fit::kDropIn : Fit::kSamePackage;
 }
 
+// Whether a kind of device may stand in for the original's at all.
+bool KindsAgree(const DeviceKinds& original, const DeviceKinds& candidate) {
+  return original.darlington == candidate.darlington && original.resistors == candidate.resistors;
+}
+
+// The candidate's Pк as compared with the bound in force.
+PowerComparison PowerAgainst(const Bounds& bounds, const PowerRatings& candidate) {
+  const std::optional<double> bound = bounds.least[Index(Figure::kPc)];
+  if (bound && bounds.power != PowerRatings{}) return ComparePower(bounds.power, candidate);
+  if (bound) return ComparePower(*bound, candidate);
+  return {std::nullopt, HeadlinePower(candidate), PowerBasis::kCase};
+}
+
+// Fills in the unknown figures and the distance; false when a figure the
+// record has falls below its bound, or the record has none of the bounded
+// figures. A bound of zero or below is met by any figure and adds no distance.
+bool Measure(Substitute& s, const Figures& least, const Bounds& bounds) {
+  double sum = 0;
+  bool anyKnown = false, anyBound = false;
+  for (std::size_t i = 0; i < kFigureCount; ++i) {
+    if (!least[i]) continue;
+    anyBound = true;
+    const std::optional<double> figure = s.figures[i];
+    if (!figure) {
+      s.unknown[i] = true;
+      continue;
+    }
+    anyKnown = true;
+    const double floor = bounds.soft[i] ? *least[i] * kSoftShare : *least[i];
+    if (*figure < floor) return false;
+    if (*least[i] > 0) sum += std::fabs(std::log(*figure / *least[i]));
+  }
+  s.distance = sum;
+  return anyKnown || !anyBound;
+}
+
+std::size_t UnknownCount(const Substitute& s) {
+  return static_cast<std::size_t>(std::count(s.unknown.begin(), s.unknown.end(), true));
+}
+
 }  // namespace
+
+bool Substitute::Full() const {
+  return std::none_of(unknown.begin(), unknown.end(), [](bool u) { return u; });
+}
 
 Figures ReadFigures(const TransistorRecord& record) {
   Figures f;
-  f[static_cast<std::size_t>(Figure::kUce)] = FieldNumber(record, kUceField);
-  f[static_cast<std::size_t>(Figure::kUcb)] = FieldNumber(record, kUcbField);
-  f[static_cast<std::size_t>(Figure::kIc)] = FieldNumber(record, kIcField);
-  f[static_cast<std::size_t>(Figure::kPc)] = FieldNumber(record, kPictureField);
-  f[static_cast<std::size_t>(Figure::kGain)] =
-      MinimumElseTypical(record, kGainMinField, kGainTypicalField);
-  f[static_cast<std::size_t>(Figure::kFt)] =
-      MinimumElseTypical(record, kFtMinField, kFtTypicalField);
+  f[Index(Figure::kUce)] = FieldNumber(record, kUceField);
+  f[Index(Figure::kUcb)] = FieldNumber(record, kUcbField);
+  f[Index(Figure::kIc)] = FieldNumber(record, kIcField);
+  f[Index(Figure::kPc)] = HeadlinePower(ReadPowerRatings(record));
+  f[Index(Figure::kGain)] = MinimumElseTypical(record, kGainMinField, kGainTypicalField);
+  f[Index(Figure::kFt)] = MinimumElseTypical(record, kFtMinField, kFtTypicalField);
   return f;
 }
 
 Bounds BoundsOf(const TransistorRecord& record) {
-  return Bounds{ReadFigures(record), {}};
+  Bounds bounds{ReadFigures(record), {}, {}, ReadPowerRatings(record)};
+  bounds.soft[Index(Figure::kGain)] = TypicalOnly(record, kGainMinField, kGainTypicalField);
+  bounds.soft[Index(Figure::kFt)] = TypicalOnly(record, kFtMinField, kFtTypicalField);
+  return bounds;
 }
 
 bool HasFigureBound(const Bounds& bounds) {
@@ -95,13 +150,26 @@ std::vector<Substitute> SelectSubstitutes(const RecordTable& table, const Bounds
     if (!packageBound.empty() && PackageKey(record.GetField(kPackageField)) != packageBound) {
       continue;
     }
-    const Figures figures = ReadFigures(record);
-    const std::optional<double> distance = Distance(figures, bounds.least);
-    if (!distance) continue;
-    found.push_back({n, FitOf(record, ref), *distance, figures});
+    Substitute s;
+    s.number = n;
+    s.kinds = ReadDeviceKinds(record);
+    if (ref.known && !KindsAgree(ref.kinds, s.kinds)) continue;
+    s.otherKind = ref.known && !ref.kinds.damper && s.kinds.damper;
+    s.figures = ReadFigures(record);
+    Figures least = bounds.least;
+    const PowerComparison power = PowerAgainst(bounds, ReadPowerRatings(record));
+    least[Index(Figure::kPc)] = power.original;
+    s.figures[Index(Figure::kPc)] = power.candidate;
+    s.powerBasis = power.basis;
+    if (!Measure(s, least, bounds)) continue;
+    s.fit = FitOf(record, ref);
+    found.push_back(s);
   }
   std::stable_sort(found.begin(), found.end(), [](const Substitute& a, const Substitute& b) {
+    if (a.otherKind != b.otherKind) return b.otherKind;
     if (a.fit != b.fit) return a.fit < b.fit;
+    const std::size_t ua = UnknownCount(a), ub = UnknownCount(b);
+    if (ua != ub) return ua < ub;
     return DistanceRank(a.distance) < DistanceRank(b.distance);
   });
   return found;

@@ -1,6 +1,7 @@
 #include "tools/FindCommand.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -35,17 +36,19 @@ struct FindArguments {
   std::optional<std::string> like;     // code page 866
   std::optional<std::string> package;  // code page 866
   Figures least;                       // the bounds given
+  std::array<bool, kFigureCount> soft{};
   bool csv = false;
 };
 
 // A bound as typed: a plain decimal number, '.' or ',' as the mark.
 double BoundValue(std::string_view option, std::string text) {
+  const std::string typed = text;
   std::replace(text.begin(), text.end(), ',', '.');
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-    throw UsageError(std::string(option) + " needs a number, not '" + text + "'");
+    throw UsageError(std::string(option) + " needs a number, not '" + typed + "'");
   }
   return value;
 }
@@ -80,7 +83,11 @@ void SetOption(FindArguments& a, const std::string& name, const std::string& val
     if (PackageKey(*a.package).empty()) throw UsageError("--package needs a package name");
     return;
   }
-  a.least[static_cast<std::size_t>(BoundNamed(name)->figure)] = BoundValue(name, value);
+  // "~40": a soft bound, as in the program's form.
+  std::string number = value;
+  const auto at = static_cast<std::size_t>(BoundNamed(name)->figure);
+  a.soft[at] = TakeSoftMark(number);
+  a.least[at] = BoundValue(name, number);
 }
 
 FindArguments ParseFind(std::span<const std::string> words) {
@@ -107,7 +114,7 @@ FindArguments ParseFind(std::span<const std::string> words) {
   }
   if (files.size() != 1) throw UsageError("find takes one work file");
   a.file = files.front();
-  if (!a.like && !a.package && !HasFigureBound(Bounds{a.least, {}})) {
+  if (!a.like && !a.package && !HasFigureBound(Bounds{a.least, {}, {}, {}})) {
     throw UsageError("find needs --like NAME or at least one bound");
   }
   return a;
@@ -149,17 +156,35 @@ std::string FitWord(Fit fit) {
   return "";
 }
 
-// The table: the header and one row per substitute, in code page 866.
+// The table: the header and one row per substitute, in code page 866. The
+// CSV adds the basis Pк was compared on and the unknown figures by name.
 std::vector<std::vector<std::string>> Rows(const RecordTable& table,
                                            const std::vector<Substitute>& found, bool csv) {
   std::vector<std::vector<std::string>> rows;
-  rows.push_back({csv ? "same" : "", "Тип"_cp866, "Корпус"_cp866, "Uкэ,В"_cp866, "Uкб,В"_cp866,
-                  "Iк,А"_cp866, "Pк,Вт"_cp866, "h21э"_cp866, "fгр,МГц"_cp866});
+  std::vector<std::string> header = {csv ? "same" : "",
+                                     "Тип"_cp866,
+                                     "Корпус"_cp866,
+                                     csv ? std::string("leads") : "Выводы"_cp866,
+                                     csv ? std::string("kind") : "Прибор"_cp866,
+                                     "Uкэ,В"_cp866,
+                                     "Uкб,В"_cp866,
+                                     "Iк,А"_cp866,
+                                     "Pк,Вт"_cp866,
+                                     "h21э"_cp866,
+                                     "fгр,МГц"_cp866};
+  if (csv) header.insert(header.end(), {"basis", "unknown"});
+  rows.push_back(std::move(header));
   for (const Substitute& s : found) {
     const TransistorRecord& record = table.Record(s.number);
     std::vector<std::string> row = {csv ? FitWord(s.fit) : std::string(1, FitMark(s.fit)),
-                                    TypeName(record), PackageText(record)};
-    for (const auto& figure : s.figures) row.push_back(FigureText(figure));  // Uкэ ... fгр
+                                    TypeName(record), PackageText(record), LeadsCell(record),
+                                    KindWords(s.kinds)};
+    for (std::size_t i = 0; i < kFigureCount; ++i) {  // Uкэ ... fгр
+      const auto which = Figure(i);
+      row.push_back(csv ? (s.Unknown(which) ? std::string() : FigureText(Get(s.figures, which)))
+                        : SubstituteFigureText(s, which));
+    }
+    if (csv) row.insert(row.end(), {PowerBasisWord(s.powerBasis), UnknownLabels(s)});
     rows.push_back(std::move(row));
   }
   return rows;
@@ -168,7 +193,7 @@ std::vector<std::vector<std::string>> Rows(const RecordTable& table,
 // Aligned columns two blanks apart: names left, figures right. Every 866
 // byte is one character, so widths are counted before the text becomes UTF-8.
 void WriteTable(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
-  constexpr std::size_t kFirstFigure = 3;
+  constexpr std::size_t kFirstFigure = 5;
   std::vector<std::size_t> width(rows.front().size(), 0);
   for (const auto& row : rows) {
     for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
@@ -221,8 +246,12 @@ int RunFind(std::span<const std::string> words, std::ostream& out, std::ostream&
     bounds = BoundsOf(table.Record(original));
   }
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    if (a.least[i]) bounds.least[i] = a.least[i];
+    if (!a.least[i]) continue;
+    bounds.least[i] = a.least[i];
+    bounds.soft[i] = a.soft[i];
   }
+  // A Pк bound typed is a number, compared with each candidate's own rating.
+  if (a.least[static_cast<std::size_t>(Figure::kPc)]) bounds.power = {};
   if (a.package) bounds.package = *a.package;
   if (!a.package && !HasFigureBound(bounds)) {
     // Only --like, and the type has no figure to compare: every record would

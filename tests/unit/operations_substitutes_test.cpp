@@ -22,7 +22,7 @@ struct Shown {
   }
   // The name in list row r (1 ... 18), blanks at the end dropped.
   std::string Name(int r) const {
-    std::string text = Text(4 + r, 8, 16);
+    std::string text = Text(4 + r, 8, 12);
     return text.erase(text.find_last_not_of(' ') + 1);
   }
   int HighlightedRow() const {
@@ -69,20 +69,25 @@ struct SubstituteBoxTest : OperationsTest {
 TEST_F(SubstituteBoxTest, ShowsTitleBoundsHeadingAndRankedRows) {
   AddCandidates(4);
   state.records.Append(TypeRecord({.name2 = "weak", .uce = "20"}));
+  // No fгр: after the full matches of its group, "?" for the figure.
+  state.records.Append(TypeRecord({.name2 = "hole", .uce = "99", .ftMin = ""}));
   ShowMainWindow();
   const Shown box = Run({}).back();
-  EXPECT_TRUE(box.Has(2, "═  Замена КТ 315А  ═")) << box.Row(2);
-  EXPECT_EQ(box.Text(3, 5, 52), " Uкэ>=25 Uкб>=25 Iк>=0.1 Pк>=0.15 h21э>=30 fгр>=250 ");
+  EXPECT_TRUE(box.Has(2, "═  Замена КТ 315А, выводы Э К Б  ═")) << box.Row(2);
+  EXPECT_EQ(box.Text(3, 5, 70),
+            " Uкэ>=25 Uкб>=25 Iк>=0.1 Pк>=0.15 h21э>=30 fгр>=250          полных 4 ");
   EXPECT_EQ(box.Text(4, 5, 70),
-            "   Тип              Корпус   Uкэ,В    Iк,А   Pк,Вт    h21э fгр,МГц    ");
+            "   Тип          Корпус Выводы    Uкэ,В   Iк,А   Pк,Вт   h21э fгр,МГц  ");
   EXPECT_EQ(box.Text(5, 5, 70),
-            " ■ C 3              КТ-13       28     0.1    0.15      30     250    ");
-  EXPECT_EQ(box.Text(6, 5, 20), " ∙ C 1              ");  // same package, other leads
-  EXPECT_EQ(box.Text(7, 5, 20), " ∙ C 4              ");
-  EXPECT_EQ(box.Text(8, 5, 26), "   C 2              TO-92 ");
-  EXPECT_EQ(box.Name(5), "");  // "weak" misses Uкэ; the original is never listed
+            " ■ C 3          КТ-13  Э К Б        28    0.1   0.15      30     250  ");
+  EXPECT_EQ(box.Text(6, 5, 70),
+            " ■ КТ hole      КТ-13  Э К Б        99    0.1   0.15      30       ?  ");
+  EXPECT_EQ(box.Text(7, 5, 28), " ∙ C 1          КТ-13       ");  // other leads
+  EXPECT_EQ(box.Text(8, 5, 16), " ∙ C 4          ");
+  EXPECT_EQ(box.Text(9, 5, 28), "   C 2          TO-92  E B C");
+  EXPECT_EQ(box.Name(6), "");  // "weak" misses Uкэ; the original is never listed
   EXPECT_TRUE(box.Has(23, "╚══ Enter - выбор   F4 - границы   Esc - выход ═")) << box.Row(23);
-  EXPECT_TRUE(box.Has(23, "═ 1/4 ══╝")) << box.Row(23);
+  EXPECT_TRUE(box.Has(23, "═ 1/5 ══╝")) << box.Row(23);
   // Box and frame black on light grey, the first row highlighted across the
   // box, the shadow two columns right and one row down; the key bar stays.
   const Screen& s = box.screen;

@@ -41,9 +41,6 @@ TEST_F(SubstitutesTest, EachBoundJustMetQualifiesAndJustMissedDoesNot) {
       {"Pк", [](TypeSpec& t, const std::string& v) { t.pc = v; }, "0.15", "0.149"},
       {"h21э", [](TypeSpec& t, const std::string& v) { t.gainMin = v; }, "30", "29"},
       {"fгр", [](TypeSpec& t, const std::string& v) { t.ftMin = v; }, "250", "249"},
-      {"Uкэ empty", [](TypeSpec& t, const std::string& v) { t.uce = v; }, "25", ""},
-      {"Iк nonsense", [](TypeSpec& t, const std::string& v) { t.ic = v; }, "0.1", "нет"},
-      {"Pк drawing only", [](TypeSpec& t, const std::string& v) { t.pc = v; }, "0.15", "-"},
   };
   for (const Case& c : cases) {
     table.Clear();
@@ -66,14 +63,185 @@ TEST_F(SubstitutesTest, AFigureTheOriginalLacksSetsNoBound) {
   EXPECT_EQ(Ranked(), (std::vector<std::string>{"low", "none"}));
 }
 
-TEST_F(SubstitutesTest, GainAndFrequencyFallBackFromMinimumToTypical) {
-  // The original's bounds: h21э 100 (typical), fгр 300 (typical).
+// A figure the candidate lacks does not exclude it: it comes after the full
+// matches of its group, fewer unknown figures first, and is marked unknown.
+TEST_F(SubstitutesTest, AHoleRanksAfterTheFullMatches) {
+  struct Case {
+    const char* what;
+    std::function<void(TypeSpec&)> clear;
+    Figure unknown;
+  };
+  const Case cases[] = {
+      {"Uкэ empty", [](TypeSpec& t) { t.uce = ""; }, Figure::kUce},
+      {"Iк nonsense", [](TypeSpec& t) { t.ic = "нет"; }, Figure::kIc},
+      {"Pк drawing only", [](TypeSpec& t) { t.pc = "-"; }, Figure::kPc},
+      {"h21э neither", [](TypeSpec& t) { t.gainMin = t.gainTypical = ""; }, Figure::kGain},
+  };
+  for (const Case& c : cases) {
+    table.Clear();
+    Add({.name2 = "orig"});
+    TypeSpec hole{.name2 = "hole"};  // a drop-in, and exactly the bounds
+    c.clear(hole);
+    Add(hole);
+    TypeSpec twoHoles{.name2 = "two", .ftMin = ""};
+    c.clear(twoHoles);
+    Add(twoHoles);
+    Add({.name2 = "full", .uce = "100"});  // far off, but every figure
+    Add({.name2 = "other", .package = "TO-92", .drawing = "TO92EBC"});
+    Add({.name2 = "low", .uce = "", .ic = "0.09"});  // a figure present and below
+    Add(WithoutFigures({.name2 = "nothing"}));       // no bounded figure at all
+    EXPECT_EQ(Ranked(), (std::vector<std::string>{"full", "hole", "two", "other"})) << c.what;
+    const auto ranked = SelectSubstitutes(table, BoundsOf(table.Record(1)), 1);
+    EXPECT_TRUE(ranked[0].Full()) << c.what;
+    EXPECT_FALSE(ranked[1].Full()) << c.what;
+    EXPECT_TRUE(ranked[1].Unknown(c.unknown)) << c.what;
+    EXPECT_FALSE(ranked[1].Unknown(Figure::kFt)) << c.what;
+    EXPECT_TRUE(ranked[2].Unknown(Figure::kFt)) << c.what;
+  }
+}
+
+// A bound from a typical h21э or fгр orders the candidates by closeness either
+// way and excludes only below half of it; one from a minimum excludes below.
+TEST_F(SubstitutesTest, TypicalBoundsAreSoftMinimumsHard) {
+  // The original's bounds: h21э 100 and fгр 300, both typical.
   Add({.name2 = "orig", .gainMin = "", .gainTypical = "100", .ftMin = "", .ftTypical = "300"});
   Add({.name2 = "typical", .gainMin = "", .gainTypical = "150", .ftMin = "", .ftTypical = "300"});
   Add({.name2 = "lowmin", .gainMin = "90", .gainTypical = "200", .ftMin = "300"});
   Add({.name2 = "lowft", .gainMin = "100", .ftMin = "200", .ftTypical = "900"});
+  Add({.name2 = "half", .gainMin = "50", .ftMin = "150"});
+  Add({.name2 = "below", .gainMin = "49", .ftMin = "300"});
   Add({.name2 = "both", .gainMin = "100", .gainTypical = "5", .ftMin = "300", .ftTypical = "1"});
-  EXPECT_EQ(Ranked(), (std::vector<std::string>{"both", "typical"}));
+  const Bounds bounds = BoundsOf(table.Record(1));
+  EXPECT_TRUE(bounds.Soft(Figure::kGain));
+  EXPECT_TRUE(bounds.Soft(Figure::kFt));
+  EXPECT_FALSE(bounds.Soft(Figure::kUce));
+  EXPECT_EQ(Ranked(), (std::vector<std::string>{"both", "lowmin", "typical", "lowft", "half"}));
+  // The same figures as minimums: hard.
+  Bounds hard = bounds;
+  hard.soft = {};
+  EXPECT_EQ(Ranked(hard), (std::vector<std::string>{"both", "typical"}));
+  // A minimum in the record makes its bound hard.
+  EXPECT_FALSE(BoundsOf(TypeRecord({.name2 = "x", .gainMin = "40", .gainTypical = "100"}))
+                   .Soft(Figure::kGain));
+}
+
+// Pк compared like with like, whichever order field 87 gives its figures in.
+TEST_F(SubstitutesTest, PowerComparedOnOneBasis) {
+  struct Case {
+    std::string pc;
+    bool qualifies;
+    PowerBasis basis;
+  };
+  // The original: free air 2, case 40.
+  const Case cases[] = {
+      {"40 (Та<=25°С: 2)", true, PowerBasis::kCase},
+      {"65 (Тк<=25°С)", true, PowerBasis::kCase},
+      {"1.25 (Тк<=25°С: 12.5)", false, PowerBasis::kCase},  // 12.5 W of 40
+      {"40", true, PowerBasis::kMixed},                     // no basis: its 40 against 40
+      {"39", false, PowerBasis::kMixed},
+      {"3 (без теплоотвода)", true, PowerBasis::kFreeAir},  // free air both: 3 of 2
+      {"1.5 (без теплоотвода)", false, PowerBasis::kFreeAir},
+  };
+  for (const Case& c : cases) {
+    table.Clear();
+    Add({.name2 = "orig", .package = "TO-220", .drawing = "TO220", .pc = "2 (Тк<=25°С: 40)"});
+    Add({.name2 = "cand", .package = "TO-220", .drawing = "TO220", .pc = c.pc});
+    const auto ranked = SelectSubstitutes(table, BoundsOf(table.Record(1)), 1);
+    ASSERT_EQ(ranked.size(), c.qualifies ? 1u : 0u) << c.pc;
+    if (c.qualifies) {
+      EXPECT_EQ(ranked[0].powerBasis, c.basis) << c.pc;
+    }
+  }
+  // A typed bound: the candidate's case rating where it gives one.
+  table.Clear();
+  Add({.name2 = "tip", .pc = "2 (Тк<=25°С: 40)"});
+  Add({.name2 = "air", .pc = "30 (без теплоотвода)"});
+  Add({.name2 = "small", .pc = "20"});
+  Bounds typed;
+  typed.least[static_cast<std::size_t>(Figure::kPc)] = 25;
+  const auto ranked = SelectSubstitutes(table, typed, 0);
+  ASSERT_EQ(ranked.size(), 2u);
+  EXPECT_EQ(Get(ranked[0].figures, Figure::kPc), 30);
+  EXPECT_EQ(ranked[0].powerBasis, PowerBasis::kFreeAir);
+  EXPECT_EQ(Get(ranked[1].figures, Figure::kPc), 40);
+  EXPECT_EQ(ranked[1].powerBasis, PowerBasis::kCase);
+}
+
+// A Darlington never stands in for a single transistor nor the reverse, nor
+// a type with built-in resistors for one without; a damper-diode type comes
+// after every plain one, while a damper type takes plain ones as they rank.
+TEST_F(SubstitutesTest, KindsOfDevice) {
+  struct Case {
+    std::string original;  // the mark in the original's Uкэ line
+    std::vector<std::string> ranked;
+  };
+  const Case cases[] = {
+      {"", {"plain", "far", "damper"}}, {" [составной]", {"darl"}},
+      {" [Darlington]", {"darl"}},      {" [демпфер]", {"damper", "plain", "far"}},
+      {" [резисторы]", {"digital"}},
+  };
+  for (const Case& c : cases) {
+    table.Clear();
+    Add({.name2 = "orig", .uce = "25" + c.original});
+    Add({.name2 = "darl", .uce = "25 [составной]"});
+    Add({.name2 = "damper", .uce = "25 [демпфер]"});  // a drop-in, the closest
+    Add({.name2 = "plain", .uce = "30"});
+    Add({.name2 = "digital", .uce = "25 [резисторы]"});
+    Add({.name2 = "far", .package = "TO-92", .drawing = "TO92EBC", .uce = "300"});
+    EXPECT_EQ(Ranked(), c.ranked) << c.original;
+  }
+  const auto ranked = SelectSubstitutes(table, BoundsOf(table.Record(1)), 1);
+  EXPECT_TRUE(ranked[0].kinds.resistors);
+  // No original: every kind, by fit alone.
+  Bounds bounds;
+  bounds.least[static_cast<std::size_t>(Figure::kUce)] = 25;
+  EXPECT_EQ(SelectSubstitutes(table, bounds, 0).size(), 6u);
+}
+
+// Drop-in by outline family and lead order, whatever the package cell says;
+// drawings the table does not know compare by package cell and drawing name.
+TEST_F(SubstitutesTest, DropInByTheLeads) {
+  struct Case {
+    std::string package, drawing;  // the candidate's
+    Fit fit;
+  };
+  const Case cases[] = {
+      {"TO-126", "TO126", Fit::kDropIn},      {"КТ-27", "KT27", Fit::kDropIn},
+      {"TO-126", "MYOWN", Fit::kSamePackage}, {"TO-220", "TO220", Fit::kOther},
+      {"КТ-26", "KT26", Fit::kOther},
+  };
+  for (const Case& c : cases) {
+    table.Clear();
+    Add({.name2 = "orig", .package = "TO-126", .drawing = "TO126"});
+    Add({.name2 = "cand", .package = c.package, .drawing = c.drawing});
+    ASSERT_EQ(SelectSubstitutes(table, BoundsOf(table.Record(1)), 1).size(), 1u);
+    EXPECT_EQ(SelectSubstitutes(table, BoundsOf(table.Record(1)), 1)[0].fit, c.fit) << c.drawing;
+  }
+  // TO-218 drawn as TO-3P against TO-3P; drawings of one's own by name.
+  const struct {
+    TypeSpec orig, cand;
+    Fit fit;
+  } pairs[] = {
+      {{.name2 = "x", .package = "TO-218", .drawing = "TO3P"},
+       {.name2 = "x", .package = "TO-3P", .drawing = "TO3P"},
+       Fit::kDropIn},
+      {{.name2 = "x", .package = "TO-92", .drawing = "TO92EBC"},
+       {.name2 = "x", .package = "КТ-26", .drawing = "KT26"},
+       Fit::kSamePackage},  // one outline, other leads
+      {{.name2 = "x", .package = "ABC", .drawing = "MINE1"},
+       {.name2 = "x", .package = "abc", .drawing = "mine1"},
+       Fit::kDropIn},
+      {{.name2 = "x", .package = "ABC", .drawing = "MINE1"},
+       {.name2 = "x", .package = "ABC", .drawing = "MINE2"},
+       Fit::kSamePackage},
+  };
+  for (const auto& p : pairs) {
+    table.Clear();
+    Add(p.orig);
+    Add(p.cand);
+    EXPECT_EQ(SelectSubstitutes(table, BoundsOf(table.Record(1)), 1).at(0).fit, p.fit)
+        << p.cand.drawing;
+  }
 }
 
 TEST_F(SubstitutesTest, SamePackageAndLeadsFirstThenClosenessThenTableOrder) {

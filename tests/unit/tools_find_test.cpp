@@ -43,6 +43,8 @@ struct FindTest : ::testing::Test {
                                  TypeRecord({.name2 = "315Б", .uce = "20", .ucb = "20"}),
                                  TypeRecord({.name2 = "315Б", .uce = "300", .ucb = "300"}),
                                  TypeRecord(WithoutFigures({.name2 = "819ГМ", .package = "КТ-9"})),
+                                 TypeRecord({.name2 = "315Г", .uce = "35", .ftMin = ""}),
+                                 TypeRecord({.name2 = "972А", .uce = "60 [составной]"}),
                              }));
   }
 };
@@ -99,12 +101,31 @@ TEST_F(FindTest, ExitCodesAsGrep) {
 TEST_F(FindTest, TableInRankOrderWithTheSamePackageMarked) {
   const Outcome o = Find({"--like", "KT315A"});
   ASSERT_EQ(o.code, 0) << o.err;
-  EXPECT_EQ(Lines(o.out), (std::vector<std::string>{
-                              "  Тип      Корпус  Uкэ,В  Uкб,В  Iк,А  Pк,Вт  h21э  fгр,МГц",
-                              "■ КТ 315В  КТ-13      40     40   0.1   0.15    30      250",
-                              "■ КТ 315Б  КТ-13     300    300   0.1   0.15    30      250",
-                              "  2N 3904  TO-92      40     60   0.2  0.625   100      300",
-                          }));
+  EXPECT_EQ(Lines(o.out),
+            (std::vector<std::string>{
+                "  Тип      Корпус  Выводы  Прибор  Uкэ,В  Uкб,В  Iк,А  Pк,Вт  h21э  fгр,МГц",
+                "■ КТ 315В  КТ-13   Э К Б              40     40   0.1   0.15    30      250",
+                "■ КТ 315Б  КТ-13   Э К Б             300    300   0.1   0.15    30      250",
+                "■ КТ 315Г  КТ-13   Э К Б              35     25   0.1   0.15    30        ?",
+                "  2N 3904  TO-92   E B C              40     60   0.2  0.625   100      300",
+            }));
+  // A Darlington is not offered for a single transistor, but shows its kind
+  // when asked for by bounds; a soft bound ("~") excludes below half.
+  const Outcome soft = Find({"--ucb", "~80", "--ic", "0.1"});
+  EXPECT_EQ(Lines(soft.out),
+            (std::vector<std::string>{
+                "  Тип      Корпус  Выводы  Прибор  Uкэ,В  Uкб,В  Iк,А  Pк,Вт  h21э  fгр,МГц",
+                "  КТ 315В  КТ-13   Э К Б              40     40   0.1   0.15    30      250",
+                "  2N 3904  TO-92   E B C              40     60   0.2  0.625   100      300",
+                "  КТ 315Б  КТ-13   Э К Б             300    300   0.1   0.15    30      250",
+            }));
+  const Outcome kinds = Find({"--uce", "50"});
+  EXPECT_EQ(Lines(kinds.out),
+            (std::vector<std::string>{
+                "  Тип      Корпус  Выводы  Прибор     Uкэ,В  Uкб,В  Iк,А  Pк,Вт  h21э  fгр,МГц",
+                "  КТ 972А  КТ-13   Э К Б   составной     60     25   0.1   0.15    30      250",
+                "  КТ 315Б  КТ-13   Э К Б                300    300   0.1   0.15    30      250",
+            }));
 }
 
 TEST_F(FindTest, BoundsReplaceTheNamedTypesOwnAndCsvHasAHeader) {
@@ -112,11 +133,16 @@ TEST_F(FindTest, BoundsReplaceTheNamedTypesOwnAndCsvHasAHeader) {
       Find({"--like", "KT315A", "--uce", "30", "--ucb", "0", "--package", "to-92", "--csv"});
   ASSERT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.out,
-            "same,Тип,Корпус,\"Uкэ,В\",\"Uкб,В\",\"Iк,А\",\"Pк,Вт\",h21э,\"fгр,МГц\"\r\n"
-            ",2N 3904,TO-92,40,60,0.2,0.625,100,300\r\n");
+            "same,Тип,Корпус,leads,kind,\"Uкэ,В\",\"Uкб,В\",\"Iк,А\",\"Pк,Вт\",h21э,\"fгр,МГц\","
+            "basis,unknown\r\n"
+            ",2N 3904,TO-92,E B C,,40,60,0.2,0.625,100,300,unstated,\r\n");
+  // An unknown figure: empty, and named in the last column.
+  const Outcome hole = Find({"--like", "KT315A", "--uce", "35", "--package", "КТ-13", "--csv"});
+  EXPECT_EQ(Lines(hole.out).back(),
+            "package and leads,КТ 315Г,КТ-13,Э К Б,,35,25,0.1,0.15,30,,unstated,fгр\r");
   // Bounds alone, without a type: nothing is left out and nothing marked.
   const Outcome all = Find({"--uce", "40", "--ic", "0,1"});
-  EXPECT_EQ(Lines(all.out).size(), 4u) << all.out;
+  EXPECT_EQ(Lines(all.out).size(), 5u) << all.out;  // the Darlington too
   EXPECT_EQ(Lines(all.out)[1].substr(0, 2), "  ");
 }
 
