@@ -1,6 +1,7 @@
 #include "tools/PlausibilityCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -248,6 +249,23 @@ void CheckPicture(const TransistorRecord& r, int number, const DrawingLookup& ha
   }
 }
 
+// A power package rated in free air alone: compared with other types' case
+// ratings it reads as a fraction of what it takes on a heat sink.
+void CheckPowerBasis(const TransistorRecord& r, int number, std::vector<Finding>& out) {
+  static constexpr std::array<std::string_view, 13> kPowerPackages = {
+      "TO-220", "TO-220F", "TO-126", "TO-3",  "TO-3P", "TO-3PF", "TO-218",
+      "TO-247", "TO-264",  "КТ-27",  "КТ-28", "КТ-9",  "DPAK"};
+  const std::string package = PackageKey(r.GetField(kPackageField));
+  const bool power =
+      std::any_of(kPowerPackages.begin(), kPowerPackages.end(),
+                  [&](std::string_view p) { return PackageKey(Cp866(p)) == package; });
+  if (power && OnlyFreeAir(ReadPowerRatings(r))) {
+    out.push_back({number, kPictureField,
+                   "a power package rated in free air alone: give the case rating too, as "
+                   "\"40 (Та<=25°С: 2)\""});
+  }
+}
+
 void CheckDuplicates(const RecordTable& table, std::vector<Finding>& out) {
   std::map<std::string, int> first;
   for (int n = 1; n <= table.recordCount(); ++n) {
@@ -274,6 +292,7 @@ std::vector<Finding> CheckPlausibility(const RecordTable& table, const DrawingLo
   for (int n = 1; n <= table.recordCount(); ++n) {
     RecordCheck(table.Record(n), n, findings).Run();
     CheckPicture(table.Record(n), n, hasDrawing, findings);
+    CheckPowerBasis(table.Record(n), n, findings);
   }
   CheckDuplicates(table, findings);
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {

@@ -80,6 +80,10 @@ const RuleCase kRuleCases[] = {
     {"To220OnHeatSink", {{4, "TO-220"}, {87, Power("150 (Тк<=25°С)", "TO220")}}, 0},
     {"To220AboveOnHeatSink", {{4, "TO-220"}, {87, Power("151 (Тк<=25°С)", "TO220")}}, 87},
     {"To220FreeAirWithoutNote", {{4, "TO-220"}, {87, Power("40", "TO220")}}, 87},
+    {"To220BothRatings", {{4, "TO-220"}, {87, Power("2 (Тк<=25°С: 40)", "TO220")}}, 0},
+    {"To220FreeAirAlone", {{4, "TO-220"}, {87, Power("2 (Та<=25°С)", "TO220")}}, 87},
+    {"Kt27FreeAirAlone", {{4, "КТ-27"}, {87, Power("1 (без теплоотвода)", "KT27")}}, 87},
+    {"To92FreeAirAlone", {{87, Power("0.5 (Та<=25°С)")}}, 0},
     {"SovietCasePackageCell", {{4, "КТ-28"}, {87, Power("3", "KT28")}}, 0},
     // КТ-27 is a TO-126 of plastic, КТ-2-7 a metal can: the hyphens matter.
     {"Kt27OnHeatSink", {{4, "КТ-27"}, {87, Power("25 (с теплоотводом)", "KT27")}}, 0},
