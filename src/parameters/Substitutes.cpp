@@ -88,7 +88,7 @@ PowerComparison PowerAgainst(const Bounds& bounds, const PowerRatings& candidate
 // figures. A bound of zero or below is met by any figure and adds no distance.
 bool Measure(Substitute& s, const Figures& least, const Bounds& bounds) {
   double sum = 0;
-  bool anyKnown = false, anyBound = false;
+  bool anyBound = false;
   for (std::size_t i = 0; i < kFigureCount; ++i) {
     if (!least[i]) continue;
     anyBound = true;
@@ -97,17 +97,29 @@ bool Measure(Substitute& s, const Figures& least, const Bounds& bounds) {
       s.unknown[i] = true;
       continue;
     }
-    anyKnown = true;
+    ++s.known;
     const double floor = bounds.soft[i] ? *least[i] * kSoftShare : *least[i];
     if (*figure < floor) return false;
     if (*least[i] > 0) sum += std::fabs(std::log(*figure / *least[i]));
   }
   s.distance = sum;
-  return anyKnown || !anyBound;
+  return s.known > 0 || !anyBound;
 }
 
 std::size_t UnknownCount(const Substitute& s) {
   return static_cast<std::size_t>(std::count(s.unknown.begin(), s.unknown.end(), true));
+}
+
+// A record lacking more of the bounded figures than it gives: what is known
+// of it says little, so it comes after those that give most of them.
+bool MostlyUnknown(const Substitute& s) {
+  return UnknownCount(s) > static_cast<std::size_t>(s.known);
+}
+
+// The fit of the figures a record has: its distance per known figure, so that
+// a record is not put first for giving fewer figures.
+double MeanDistance(const Substitute& s) {
+  return s.known > 0 ? s.distance / s.known : 0;
 }
 
 }  // namespace
@@ -168,9 +180,12 @@ std::vector<Substitute> SelectSubstitutes(const RecordTable& table, const Bounds
   std::stable_sort(found.begin(), found.end(), [](const Substitute& a, const Substitute& b) {
     if (a.otherKind != b.otherKind) return b.otherKind;
     if (a.fit != b.fit) return a.fit < b.fit;
-    const std::size_t ua = UnknownCount(a), ub = UnknownCount(b);
-    if (ua != ub) return ua < ub;
-    return DistanceRank(a.distance) < DistanceRank(b.distance);
+    if (a.Full() != b.Full()) return a.Full();
+    if (MostlyUnknown(a) != MostlyUnknown(b)) return MostlyUnknown(b);
+    if (DistanceRank(MeanDistance(a)) != DistanceRank(MeanDistance(b))) {
+      return DistanceRank(MeanDistance(a)) < DistanceRank(MeanDistance(b));
+    }
+    return UnknownCount(a) < UnknownCount(b);
   });
   return found;
 }

@@ -76,6 +76,7 @@ struct Substitute {
   std::array<bool, kFigureCount> unknown{};
   PowerBasis powerBasis = PowerBasis::kCase;  // what Pк was compared on
   double distance = 0;                        // sum of |ln(figure / bound)| over the figures it has
+  int known = 0;                              // the bounded figures it has
   Figures figures{};                          // Pк as compared
 
   bool Full() const;
@@ -88,9 +89,10 @@ struct Substitute {
 // a Darlington is offered only for a Darlington and a type with built-in
 // resistors only for one, each the other way round too. The order: damper
 // types offered for a plain one last; within that drop-ins, then the same
-// package, then the rest; within each, records with every bounded figure
-// before those lacking some (fewer unknown first); then the smallest
-// distance; ties in table order. The original never appears; without one
+// package, then the rest; within each, records with every bounded figure,
+// then those lacking some, then those lacking more than they give; then the
+// smallest distance per figure a record has; then fewer unknown figures;
+// ties in table order. The original never appears; without one
 // every fit is kOther and every kind qualifies; a package bound only filters.
 std::vector<Substitute> SelectSubstitutes(const RecordTable& table, const Bounds& bounds,
                                           int original);
