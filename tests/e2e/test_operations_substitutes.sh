@@ -18,14 +18,14 @@ expect_exit() {
 }
 
 expect_exit 0 "$NPNWRK" find NPN.wrk --like KT315A
-sed -n 1p out.txt | grep -qE '^ +Тип +Корпус +Uкэ,В' || e2e_fail "table header: $(sed -n 1p out.txt)"
+sed -n 1p out.txt | grep -qE '^ +Тип +Корпус +Выводы +Прибор +Uкэ,В' || e2e_fail "table header: $(sed -n 1p out.txt)"
 # The best substitutes are of the same package and leads (КТ315 types), marked.
 first=$(sed -n 2p out.txt)
 [[ $first =~ ^■\ (КТ\ [^ ]+) ]] || e2e_fail "first substitute: $first"
 best=${BASH_REMATCH[1]}
 expect_exit 0 "$NPNWRK" find NPN.wrk --like "кт 315а" --csv
 sed -n 1p out.txt | grep -q '^same,Тип,Корпус,' || e2e_fail "CSV header: $(sed -n 1p out.txt)"
-expect_exit 1 "$NPNWRK" find NPN.wrk --like KT315A --uce 100000
+expect_exit 1 "$NPNWRK" find NPN.wrk --uce 100000
 [ -s out.txt ] && e2e_fail "output when nothing qualifies: $(cat out.txt)"
 expect_exit 2 "$NPNWRK" find NPN.wrk --like KT999Z
 grep -qF "no type KT999Z" err.txt || e2e_fail "unknown type message: $(cat err.txt)"
