@@ -206,6 +206,27 @@ TEST_F(SubstituteBoxTest, F4EditsTheBounds) {
   EXPECT_FALSE(terminal.shownCursor().visible);
 }
 
+// A typical h21э is a soft bound, shown with "~" in the bounds line and the
+// form; "~" typed before a number in the form makes that bound soft.
+TEST_F(SubstituteBoxTest, SoftBoundsInTheBoundsLineAndTheForm) {
+  state.records.Append(TypeRecord({.name2 = "315А", .gainMin = "", .gainTypical = "120"}));
+  state.records.Append(TypeRecord({.name2 = "half", .uce = "20", .gainMin = "60"}));
+  state.records.Append(TypeRecord({.name2 = "below", .uce = "19", .gainMin = "120"}));
+  ShowMainWindow();
+  const auto shown = Run({keys::kF4, keys::kDel, keys::kDel, '~', '4', '0', keys::kEnter});
+  EXPECT_TRUE(shown[0].Has(3, " Uкэ>=25 Uкб>=25 Iк>=0.1 Pк>=0.15 h21э~120 fгр>=250 "))
+      << shown[0].Row(3);
+  EXPECT_EQ(shown[0].Name(1), "");  // "half" is below Uкэ 25, "below" too
+  EXPECT_TRUE(shown[0].Has(12, "Замены в каталоге нет")) << shown[0].Row(12);
+  EXPECT_EQ(shown[1].Text(11, 16, 31), "h21э        не менее ~120      ");
+  EXPECT_TRUE(shown[1].Has(15, "~ перед числом - мягкая")) << shown[1].Row(15);
+  // Uкэ at least about 40: 20 is half of it and qualifies, 19 does not.
+  const Shown& soft = shown.back();
+  EXPECT_TRUE(soft.Has(3, " Uкэ~40 Uкб>=25 ")) << soft.Row(3);
+  EXPECT_EQ(soft.Name(1), "КТ half");
+  EXPECT_EQ(soft.Name(2), "");
+}
+
 TEST_F(SubstituteBoxTest, NoSubstituteSaysSoAndF4StillWorks) {
   AddCandidates(2);  // C2 is in another package and the best Uкэ, 27
   state.selRow = 3;
