@@ -40,13 +40,20 @@ void Set(DeviceKinds& kinds, DeviceKind kind) {
 }  // namespace
 
 DeviceKinds DeviceKindsInText(std::string_view text) {
-  const std::string folded = FoldedText(text);
-  DeviceKinds kinds;
-  for (const KindWords& words : kKindWords) {
-    for (const std::string& mark :
-         {FoldedText(Bracketed(words.russian)), FoldedText(Bracketed(words.latin))}) {
-      if (folded.find(mark) != std::string::npos) Set(kinds, words.kind);
+  // The marks folded once, two for each kind: every record's lines are read.
+  static const std::array<std::string, 2 * kKindWords.size()> kMarks = [] {
+    std::array<std::string, 2 * kKindWords.size()> marks;
+    for (std::size_t i = 0; i < kKindWords.size(); ++i) {
+      marks[2 * i] = FoldedText(Bracketed(kKindWords[i].russian));
+      marks[2 * i + 1] = FoldedText(Bracketed(kKindWords[i].latin));
     }
+    return marks;
+  }();
+  DeviceKinds kinds;
+  if (text.find('[') == std::string_view::npos) return kinds;  // most records: no mark
+  const std::string folded = FoldedText(text);
+  for (std::size_t i = 0; i < kMarks.size(); ++i) {
+    if (folded.find(kMarks[i]) != std::string::npos) Set(kinds, kKindWords[i / 2].kind);
   }
   return kinds;
 }

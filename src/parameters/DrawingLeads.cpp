@@ -56,9 +56,15 @@ std::string Letter(char role, bool cyrillic) {
 }  // namespace
 
 std::optional<DrawingLeads> FindDrawingLeads(std::string_view pictureName) {
+  // The table's names folded once: the substitutes look up every record's.
+  static const std::array<std::string, kDrawingLeads.size()> kKeys = [] {
+    std::array<std::string, kDrawingLeads.size()> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = FoldedText(kDrawingLeads[i].drawing);
+    return keys;
+  }();
   const std::string key = FoldedText(pictureName);
-  for (const DrawingLeads& entry : kDrawingLeads) {
-    if (FoldedText(entry.drawing) == key) return entry;
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    if (kKeys[i] == key) return kDrawingLeads[i];
   }
   return std::nullopt;
 }

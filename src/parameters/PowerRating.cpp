@@ -45,10 +45,17 @@ struct Label {
 // The first basis word of a folded text that stands as a word of its own
 // (so "Та" is not found inside "Тапайки" and the like).
 Label FindLabel(const std::string& folded) {
+  // The words folded once: every record's power line is read.
+  static const std::array<std::string, kBasisWords.size()> kKeys = [] {
+    std::array<std::string, kBasisWords.size()> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = FoldedText(kBasisWords[i].word);
+    return keys;
+  }();
   Label best;
   std::size_t bestAt = std::string::npos;
-  for (const BasisWord& w : kBasisWords) {
-    const std::string key = FoldedText(w.word);
+  for (std::size_t i = 0; i < kBasisWords.size(); ++i) {
+    const BasisWord& w = kBasisWords[i];
+    const std::string& key = kKeys[i];
     for (std::size_t at = folded.find(key); at != std::string::npos;
          at = folded.find(key, at + 1)) {
       const std::size_t end = at + key.size();

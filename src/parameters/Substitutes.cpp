@@ -27,6 +27,18 @@ std::optional<double> MinimumElseTypical(const TransistorRecord& record, FieldNo
   return FieldNumber(record, typical);
 }
 
+// The six figures, Pк from ratings already read.
+Figures FiguresOf(const TransistorRecord& record, const PowerRatings& power) {
+  Figures f;
+  f[Index(Figure::kUce)] = FieldNumber(record, kUceField);
+  f[Index(Figure::kUcb)] = FieldNumber(record, kUcbField);
+  f[Index(Figure::kIc)] = FieldNumber(record, kIcField);
+  f[Index(Figure::kPc)] = HeadlinePower(power);
+  f[Index(Figure::kGain)] = MinimumElseTypical(record, kGainMinField, kGainTypicalField);
+  f[Index(Figure::kFt)] = MinimumElseTypical(record, kFtMinField, kFtTypicalField);
+  return f;
+}
+
 // Whether a bound comes from a typical figure alone.
 bool TypicalOnly(const TransistorRecord& record, FieldNo minimum, FieldNo typical) {
   return !FieldNumber(record, minimum) && FieldNumber(record, typical);
@@ -129,14 +141,7 @@ bool Substitute::Full() const {
 }
 
 Figures ReadFigures(const TransistorRecord& record) {
-  Figures f;
-  f[Index(Figure::kUce)] = FieldNumber(record, kUceField);
-  f[Index(Figure::kUcb)] = FieldNumber(record, kUcbField);
-  f[Index(Figure::kIc)] = FieldNumber(record, kIcField);
-  f[Index(Figure::kPc)] = HeadlinePower(ReadPowerRatings(record));
-  f[Index(Figure::kGain)] = MinimumElseTypical(record, kGainMinField, kGainTypicalField);
-  f[Index(Figure::kFt)] = MinimumElseTypical(record, kFtMinField, kFtTypicalField);
-  return f;
+  return FiguresOf(record, ReadPowerRatings(record));
 }
 
 Bounds BoundsOf(const TransistorRecord& record) {
@@ -167,9 +172,10 @@ std::vector<Substitute> SelectSubstitutes(const RecordTable& table, const Bounds
     s.kinds = ReadDeviceKinds(record);
     if (ref.known && !KindsAgree(ref.kinds, s.kinds)) continue;
     s.otherKind = ref.known && !ref.kinds.damper && s.kinds.damper;
-    s.figures = ReadFigures(record);
+    const PowerRatings ratings = ReadPowerRatings(record);
+    s.figures = FiguresOf(record, ratings);
     Figures least = bounds.least;
-    const PowerComparison power = PowerAgainst(bounds, ReadPowerRatings(record));
+    const PowerComparison power = PowerAgainst(bounds, ratings);
     least[Index(Figure::kPc)] = power.original;
     s.figures[Index(Figure::kPc)] = power.candidate;
     s.powerBasis = power.basis;
