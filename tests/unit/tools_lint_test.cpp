@@ -80,7 +80,7 @@ const RuleCase kRuleCases[] = {
     {"To220OnHeatSink", {{4, "TO-220"}, {87, Power("150 (Тк<=25°С)", "TO220")}}, 0},
     {"To220AboveOnHeatSink", {{4, "TO-220"}, {87, Power("151 (Тк<=25°С)", "TO220")}}, 87},
     {"To220FreeAirWithoutNote", {{4, "TO-220"}, {87, Power("40", "TO220")}}, 87},
-    {"To220BothRatings", {{4, "TO-220"}, {87, Power("2 (Тк<=25°С: 40)", "TO220")}}, 0},
+    {"To220BothRatings", {{4, "TO-220"}, {87, Power("40 (Та<=25°С: 2)", "TO220")}}, 0},
     {"To220FreeAirAlone", {{4, "TO-220"}, {87, Power("2 (Та<=25°С)", "TO220")}}, 87},
     {"Kt27FreeAirAlone", {{4, "КТ-27"}, {87, Power("1 (без теплоотвода)", "KT27")}}, 87},
     {"To92FreeAirAlone", {{87, Power("0.5 (Та<=25°С)")}}, 0},
