@@ -29,8 +29,8 @@ constexpr int kListRows = kBottom - kFirstListRow;  // rows 5-22
 constexpr int kEmptyRow = 12;
 
 // Offsets in a row of the inside: mark, name, package, leads, kind, then
-// five figures right-aligned in their columns, Pк with a place for the mark
-// of its basis after it.
+// the six figures right-aligned in their columns, Pк with a place for the
+// mark of its basis after it.
 constexpr std::size_t kMarkAt = 1, kNameAt = 3, kNameWidth = 12, kPackageAt = 16, kLeadsAt = 23,
                       kLeadsWidth = 5, kKindAt = 29, kKindWidth = 2;
 constexpr auto kPackageWidth = static_cast<std::size_t>(Field(kPackageField).capacity);
@@ -39,12 +39,13 @@ struct FigureColumn {
   std::string_view heading;  // code page 866
   std::size_t at, width;
 };
-constexpr std::array<FigureColumn, 5> kFigureColumns = {{
-    {Figure::kUce, "Uкэ,В"_cp866, 31, 7},
-    {Figure::kIc, "Iк,А"_cp866, 38, 7},
-    {Figure::kPc, "Pк,Вт"_cp866, 45, 7},  // its mark at 52
-    {Figure::kGain, "h21э"_cp866, 53, 7},
-    {Figure::kFt, "fгр,МГц"_cp866, 60, 8},
+constexpr std::array<FigureColumn, 6> kFigureColumns = {{
+    {Figure::kUce, "Uкэ,В"_cp866, 31, 6},
+    {Figure::kUcb, "Uкб,В"_cp866, 37, 6},
+    {Figure::kIc, "Iк,А"_cp866, 43, 6},
+    {Figure::kPc, "Pк,Вт"_cp866, 49, 6},  // its mark at 55
+    {Figure::kGain, "h21э"_cp866, 56, 6},
+    {Figure::kFt, "fгр,МГц"_cp866, 62, 8},
 }};
 
 // The place in the bottom frame line for "row/count", padded with the frame's

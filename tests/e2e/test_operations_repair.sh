@@ -26,7 +26,7 @@ select_type() {
 }
 
 # The list rows 5-22 of the box as text.
-box_rows() { e2e_screen | sed -n 6,23p; }
+box_rows() { e2e_screen | sed -n 5,22p; }
 
 e2e_start
 e2e_wait_main
@@ -39,7 +39,7 @@ e2e_expect_row 3 "полных "
 e2e_expect_row 4 "Выводы"
 e2e_expect_row 5 "■ 2N 5038      TO-3   B E"
 # 2N3055A: the same figures, its h21э and fгр unknown, among the first five.
-box_rows | head -5 | grep -qE '■ 2N 3055A +TO-3 +B E +60 +15 +115 +\? +\?' ||
+box_rows | head -5 | grep -qE '■ 2N 3055A +TO-3 +B E +60 +100 +15 +115 +\? +\?' ||
   e2e_fail "2N3055A not among the first five: $(box_rows | head -5)"
 # No Darlington (kind "С") in the list's first page, and MJ11016 not at all
 # once its record carries the mark.
@@ -56,7 +56,7 @@ e2e_keys F9
 e2e_wait_text "Замена KSC 5200, выводы B C E"
 e2e_expect_row 5 "■ MJL 3281A    TO-264 B C E"
 for t in "NJW 3281G" "NJW 0281G"; do
-  box_rows | head -4 | grep -qE "$t +TO-3P +B C E +250 +15 +[0-9]+ +\? +\?" ||
+  box_rows | head -4 | grep -qE "$t +TO-3P +B C E +250 +250 +15 +[0-9]+ +\\? +\\?" ||
     e2e_fail "$t not among the first four: $(box_rows | head -4)"
 done
 e2e_keys Escape

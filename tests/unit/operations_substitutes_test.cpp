@@ -77,11 +77,11 @@ TEST_F(SubstituteBoxTest, ShowsTitleBoundsHeadingAndRankedRows) {
   EXPECT_EQ(box.Text(3, 5, 70),
             " Uкэ>=25 Uкб>=25 Iк>=0.1 Pк>=0.15 h21э>=30 fгр>=250          полных 4 ");
   EXPECT_EQ(box.Text(4, 5, 70),
-            "   Тип          Корпус Выводы    Uкэ,В   Iк,А   Pк,Вт   h21э fгр,МГц  ");
+            "   Тип          Корпус Выводы   Uкэ,В Uкб,В  Iк,А  Pк,Вт  h21э fгр,МГц");
   EXPECT_EQ(box.Text(5, 5, 70),
-            " ■ C 3          КТ-13  Э К Б        28    0.1   0.15      30     250  ");
+            " ■ C 3          КТ-13  Э К Б       28    25   0.1  0.15     30     250");
   EXPECT_EQ(box.Text(6, 5, 70),
-            " ■ КТ hole      КТ-13  Э К Б        99    0.1   0.15      30       ?  ");
+            " ■ КТ hole      КТ-13  Э К Б       99    25   0.1  0.15     30       ?");
   EXPECT_EQ(box.Text(7, 5, 28), " ∙ C 1          КТ-13       ");  // other leads
   EXPECT_EQ(box.Text(8, 5, 16), " ∙ C 4          ");
   EXPECT_EQ(box.Text(9, 5, 28), "   C 2          TO-92  E B C");
