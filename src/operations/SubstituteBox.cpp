@@ -31,8 +31,8 @@ constexpr int kEmptyRow = 12;
 // Offsets in a row of the inside: mark, name, package, leads, kind, then
 // the six figures right-aligned in their columns, Pк with a place for the
 // mark of its basis after it.
-constexpr std::size_t kMarkAt = 1, kNameAt = 3, kNameWidth = 12, kPackageAt = 16, kLeadsAt = 23,
-                      kLeadsWidth = 5, kKindAt = 29, kKindWidth = 2;
+constexpr std::size_t kMarkAt = 1, kNameAt = 3, kNameWidth = 11, kPackageAt = 15, kLeadsAt = 22,
+                      kLeadsWidth = 5, kKindAt = 28, kKindWidth = 2;
 constexpr auto kPackageWidth = static_cast<std::size_t>(Field(kPackageField).capacity);
 struct FigureColumn {
   Figure figure;
@@ -40,12 +40,12 @@ struct FigureColumn {
   std::size_t at, width;
 };
 constexpr std::array<FigureColumn, 6> kFigureColumns = {{
-    {Figure::kUce, "Uкэ,В"_cp866, 31, 6},
-    {Figure::kUcb, "Uкб,В"_cp866, 37, 6},
-    {Figure::kIc, "Iк,А"_cp866, 43, 6},
-    {Figure::kPc, "Pк,Вт"_cp866, 49, 6},  // its mark at 55
-    {Figure::kGain, "h21э"_cp866, 56, 6},
-    {Figure::kFt, "fгр,МГц"_cp866, 62, 8},
+    {Figure::kUce, "Uкэ,В"_cp866, 30, 6},
+    {Figure::kUcb, "Uкб,В"_cp866, 36, 6},
+    {Figure::kIc, "Iк,А"_cp866, 42, 6},
+    {Figure::kPc, "Pк,Вт"_cp866, 48, 6},  // its mark at 54
+    {Figure::kGain, "h21э"_cp866, 55, 6},
+    {Figure::kFt, "fгр,МГц"_cp866, 61, 8},
 }};
 
 // The place in the bottom frame line for "row/count", padded with the frame's

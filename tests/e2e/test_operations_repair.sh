@@ -37,13 +37,13 @@ e2e_wait_text "Замена 2N 3055, выводы B E, корпус C"
 e2e_expect_row 3 "Uкэ>=60 Uкб>=100 Iк>=15 Pк>=115 h21э>=20 fгр>=2.5"
 e2e_expect_row 3 "полных "
 e2e_expect_row 4 "Выводы"
-e2e_expect_row 5 "■ 2N 5038      TO-3   B E"
+e2e_expect_row 5 "■ 2N 5038     TO-3   B E"
 # 2N3055A: the same figures, its h21э and fгр unknown, among the first five.
 box_rows | head -5 | grep -qE '■ 2N 3055A +TO-3 +B E +60 +100 +15 +115 +\? +\?' ||
   e2e_fail "2N3055A not among the first five: $(box_rows | head -5)"
 # No Darlington (kind "С") in the list's first page, and MJ11016 not at all
 # once its record carries the mark.
-box_rows | LC_ALL=C.UTF-8 grep -qE '║ [■∙ ] .{12} .{6} .{5} С' &&
+box_rows | LC_ALL=C.UTF-8 grep -qE '║ [■∙ ] .{11} .{6} .{5} С' &&
   e2e_fail "a Darlington offered: $(box_rows)"
 if "$E2E_BUILD/npnwrk" export NPN.wrk | grep '^"\?MJ' | grep -F '11016' | grep -qF '[составной]'; then
   box_rows | grep -qF "MJ 11016" && e2e_fail "the Darlington MJ11016 offered for 2N3055"
@@ -54,7 +54,7 @@ e2e_wait_gone "Замена 2N 3055"
 select_type 5200 "KSC   5200"
 e2e_keys F9
 e2e_wait_text "Замена KSC 5200, выводы B C E"
-e2e_expect_row 5 "■ MJL 3281A    TO-264 B C E"
+e2e_expect_row 5 "■ MJL 3281A   TO-264 B C E"
 for t in "NJW 3281G" "NJW 0281G"; do
   box_rows | head -4 | grep -qE "$t +TO-3P +B C E +250 +250 +15 +[0-9]+ +\\? +\\?" ||
     e2e_fail "$t not among the first four: $(box_rows | head -4)"

@@ -22,7 +22,7 @@ struct Shown {
   }
   // The name in list row r (1 ... 18), blanks at the end dropped.
   std::string Name(int r) const {
-    std::string text = Text(4 + r, 8, 12);
+    std::string text = Text(4 + r, 8, 11);
     return text.erase(text.find_last_not_of(' ') + 1);
   }
   int HighlightedRow() const {
@@ -77,14 +77,14 @@ TEST_F(SubstituteBoxTest, ShowsTitleBoundsHeadingAndRankedRows) {
   EXPECT_EQ(box.Text(3, 5, 70),
             " Uкэ>=25 Uкб>=25 Iк>=0.1 Pк>=0.15 h21э>=30 fгр>=250          полных 4 ");
   EXPECT_EQ(box.Text(4, 5, 70),
-            "   Тип          Корпус Выводы   Uкэ,В Uкб,В  Iк,А  Pк,Вт  h21э fгр,МГц");
+            "   Тип         Корпус Выводы   Uкэ,В Uкб,В  Iк,А  Pк,Вт  h21э fгр,МГц ");
   EXPECT_EQ(box.Text(5, 5, 70),
-            " ■ C 3          КТ-13  Э К Б       28    25   0.1  0.15     30     250");
+            " ■ C 3         КТ-13  Э К Б       28    25   0.1  0.15     30     250 ");
   EXPECT_EQ(box.Text(6, 5, 70),
-            " ■ КТ hole      КТ-13  Э К Б       99    25   0.1  0.15     30       ?");
-  EXPECT_EQ(box.Text(7, 5, 28), " ∙ C 1          КТ-13       ");  // other leads
-  EXPECT_EQ(box.Text(8, 5, 16), " ∙ C 4          ");
-  EXPECT_EQ(box.Text(9, 5, 28), "   C 2          TO-92  E B C");
+            " ■ КТ hole     КТ-13  Э К Б       99    25   0.1  0.15     30       ? ");
+  EXPECT_EQ(box.Text(7, 5, 28), " ∙ C 1         КТ-13        ");  // other leads
+  EXPECT_EQ(box.Text(8, 5, 15), " ∙ C 4         ");
+  EXPECT_EQ(box.Text(9, 5, 28), "   C 2         TO-92  E B C ");
   EXPECT_EQ(box.Name(6), "");  // "weak" misses Uкэ; the original is never listed
   EXPECT_TRUE(box.Has(23, "╚══ Enter - выбор   F4 - границы   Esc - выход ═")) << box.Row(23);
   EXPECT_TRUE(box.Has(23, "═ 1/5 ══╝")) << box.Row(23);
