@@ -227,6 +227,27 @@ TEST_F(SubstituteBoxTest, SoftBoundsInTheBoundsLineAndTheForm) {
   EXPECT_EQ(soft.Name(2), "");
 }
 
+// Pк compared in free air is marked "а"; the original's ratings stay with
+// the Pк bound through F4 while its text is unchanged, and a typed one is
+// compared with each type's own figure.
+TEST_F(SubstituteBoxTest, PowerBasisMarkedAndKeptThroughTheForm) {
+  state.records.Append(TypeRecord({.name2 = "orig", .pc = "40 (Та<=25°С: 2)"}));
+  state.records.Append(TypeRecord({.name2 = "air", .pc = "3 (без теплоотвода)"}));
+  state.records.Append(TypeRecord({.name2 = "plain", .pc = "50"}));
+  ShowMainWindow();
+  const auto shown = Run({keys::kF4, keys::kEnter, keys::kF4, keys::kDown, keys::kDown, keys::kDown,
+                          '4', '1', keys::kEnter});
+  for (int k : {0, 2}) {
+    EXPECT_EQ(shown[k].Name(1), "КТ plain") << k;
+    EXPECT_EQ(shown[k].Text(5, 56, 4), " 50*") << k;  // 50 W on no stated basis
+    EXPECT_EQ(shown[k].Name(2), "КТ air") << k;
+    EXPECT_EQ(shown[k].Text(6, 56, 4), "  3а") << k;  // 3 W of 2 W, both in free air
+  }
+  // "41" typed: a number, which 3 W does not meet.
+  EXPECT_EQ(shown.back().Name(1), "КТ plain");
+  EXPECT_EQ(shown.back().Name(2), "");
+}
+
 TEST_F(SubstituteBoxTest, NoSubstituteSaysSoAndF4StillWorks) {
   AddCandidates(2);  // C2 is in another package and the best Uкэ, 27
   state.selRow = 3;
