@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # F9 as a repairer uses it, on the sample catalogue: for 2N3055 single TO-3
 # transistors of the same leads first, those with figures the catalogue lacks
-# among them with "?", no Darlington; for KSC5200 the 250-260 V, 15 A types
-# whose h21э and fгр are not in the catalogue.
+# among them with "?", no Darlington, and F4 taking off the fгр bound; for
+# KSC5200 the 250-260 V, 15 A types, NJW3281G and NJW0281G with their h21э
+# and fгр not in the catalogue.
 source "$(dirname "$0")/lib.sh"
 
 cd "$E2E_DIR"
@@ -38,16 +39,26 @@ e2e_expect_row 3 "Uкэ>=60 Uкб>=100 Iк>=15 Pк>=115 h21э>=20 fгр>=2.5"
 e2e_expect_row 3 "полных "
 e2e_expect_row 4 "Выводы"
 e2e_expect_row 5 "■ 2N 5038     TO-3   B E"
-# 2N3055A: the same figures, its h21э and fгр unknown, among the first five.
-box_rows | head -5 | grep -qE '■ 2N 3055A +TO-3 +B E +60 +100 +15 +115 +\? +\?' ||
-  e2e_fail "2N3055A not among the first five: $(box_rows | head -5)"
-# No Darlington (kind "С") in the list's first page, and MJ11016 not at all
-# once its record carries the mark.
+# The first five: single TO-3 transistors of the same leads, MJ15001 with
+# its fгр unknown.
+box_rows | head -5 | grep -qE '■ MJ 15001 +TO-3 +B E +140 +140 +15 +200 +25 +\?' ||
+  e2e_fail "MJ15001 not among the first five: $(box_rows | head -5)"
+box_rows | head -5 | LC_ALL=C.UTF-8 grep -vqE '■ .{11} TO-3   B E     ' &&
+  e2e_fail "another kind or package among the first five: $(box_rows | head -5)"
+# No Darlington (kind "С") on the list's first page, nor the marked MJ11016.
 box_rows | LC_ALL=C.UTF-8 grep -qE '║ [■∙ ] .{11} .{6} .{5} С' &&
   e2e_fail "a Darlington offered: $(box_rows)"
-if "$E2E_BUILD/npnwrk" export NPN.wrk | grep '^"\?MJ' | grep -F '11016' | grep -qF '[составной]'; then
-  box_rows | grep -qF "MJ 11016" && e2e_fail "the Darlington MJ11016 offered for 2N3055"
-fi
+box_rows | grep -qF "MJ 11016" && e2e_fail "the Darlington MJ11016 offered for 2N3055"
+# 2N3055A and MJ15015 give an fгр minimum of 0.8 MHz, below 2N3055's 2.5:
+# left out until F4 sets that bound to 0, then second and third.
+box_rows | grep -qF "2N 3055A" && e2e_fail "2N3055A offered despite its fгр"
+e2e_keys F4
+e2e_wait_text "Границы отбора"
+e2e_keys Down Down Down Down Down DC DC DC 0 Enter
+e2e_wait_gone "Границы отбора"
+e2e_expect_row 3 "Uкэ>=60 Uкб>=100 Iк>=15 Pк>=115 h21э>=20 fгр>=0 "
+e2e_expect_row 6 "■ 2N 3055A    TO-3   B E         60   100    15   115      ?     0.8"
+e2e_expect_row 7 "■ MJ 15015    TO-3   B E        120   200    15   180      ?     0.8"
 e2e_keys Escape
 e2e_wait_gone "Замена 2N 3055"
 
