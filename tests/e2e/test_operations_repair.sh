@@ -65,10 +65,13 @@ e2e_wait_gone "Замена 2N 3055"
 select_type 5200 "KSC   5200"
 e2e_keys F9
 e2e_wait_text "Замена KSC 5200, выводы B C E"
-e2e_expect_row 5 "■ MJL 3281A   TO-264 B C E"
+# The drop-ins of the TO-264 outline first (2SC5200, a TO-3PL, is one), then
+# NJW3281G and NJW0281G with "?" for what the catalogue lacks.
+box_rows | head -2 | grep -qF "■ MJL 3281A   TO-264 B C E" ||
+  e2e_fail "MJL3281A not among the first two: $(box_rows | head -2)"
 for t in "NJW 3281G" "NJW 0281G"; do
-  box_rows | head -4 | grep -qE "$t +TO-3P +B C E +250 +250 +15 +[0-9]+ +\\? +\\?" ||
-    e2e_fail "$t not among the first four: $(box_rows | head -4)"
+  box_rows | head -5 | grep -qE "$t +TO-3P +B C E +250 +250 +15 +[0-9]+ +\\? +\\?" ||
+    e2e_fail "$t not among the first five: $(box_rows | head -5)"
 done
 e2e_keys Escape
 e2e_wait_gone "Замена KSC 5200"
