@@ -1,6 +1,7 @@
 #include "app/MainSequence.h"
 
 #include "app/CommandLoop.h"
+#include "app/CrashRescue.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/WorkFileScreens.h"
 #include "splash/Splash.h"
@@ -18,6 +19,7 @@ void RunMainSequence(ProgramState& state) {
   state.modified = false;
   state.page = 0;
   LoadWorkFile(state);
+  ArmCrashRescue(state);
   DrawKeyBar(state);
   ShowPageLabel(state);
   CommandLoop(state);

@@ -1,13 +1,58 @@
 #include "app/PackagePicture.h"
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
+#include "console/ColourRoles.h"
 #include "files/FileLookup.h"
+#include "files/RuntimeError.h"
 #include "parameters/DrawingLeads.h"
 #include "picture/PictureFile.h"
 #include "text/Cp866.h"
+#include "widgets/Box.h"
 #include "widgets/NameList.h"
+
+namespace {
+
+constexpr int kTextCol = 22;
+
+// Why a drawing could not be read, short enough for the box.
+std::string ReadFailureInWords(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "нет права чтения"_cp866;
+    case EISDIR:
+      return "это каталог"_cp866;
+    case EINVAL:
+      return "не обычный файл"_cp866;
+    case EIO:
+      return "ошибка ввода-вывода"_cp866;
+    case ENOENT:
+      return "файл удалён"_cp866;
+    case EMFILE:
+    case ENFILE:
+      return "слишком много открытых файлов"_cp866;
+    default:
+      return "ошибка "_cp866 + std::to_string(error);
+  }
+}
+
+// The box that says which drawing could not be read and why; a key closes it.
+void ShowUnreadablePicture(ProgramState& state, const std::string& path, int error) {
+  Console& con = state.console;
+  OpenBox(state, 20, 8, 60, 14, "");
+  const auto attr = Attr(ColourRole::kPanel);
+  con.WriteAt("Рисунок не читается:"_cp866, 9, kTextCol, attr);
+  con.WriteAt(ShownFileName(path), 10, kTextCol, attr);
+  con.WriteAt(ReadFailureInWords(error), 11, kTextCol, attr);
+  con.WriteAt("Нажмите любую клавишу"_cp866, 13, kTextCol, attr);
+  con.ReadKeyWord();
+  RestoreMainScreen(state);
+}
+
+}  // namespace
 
 std::string LeadCaption(const TransistorRecord& record) {
   const std::optional<DrawingLeads> leads = RecordDrawingLeads(record);
@@ -19,7 +64,15 @@ bool ShowPackagePicture(ProgramState& state) {
   const std::string name = PictureName(SelectedRecord(state)) + ".bin";
   std::string path;
   if (!LocateFile(name, path)) return false;
-  const IndexedImage image = LoadPictureFile(path, "ShowPackagePicture");
+  IndexedImage image;
+  try {
+    image = LoadPictureFile(path, "ShowPackagePicture");
+  } catch (const RuntimeError& e) {
+    // A drawing is only looked at: one that cannot be read is said so, and
+    // the catalogue goes on.
+    ShowUnreadablePicture(state, path, e.code);
+    return false;
+  }
   state.console.ShowPicture(image, LeadCaption(SelectedRecord(state)));
   return true;
 }

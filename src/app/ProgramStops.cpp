@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "app/CrashRescue.h"
 #include "catalogue/EmergencyCopy.h"
 #include "files/RuntimeError.h"
 
@@ -18,15 +19,17 @@ int ReportRuntimeError(const RuntimeError& e, std::FILE* err) {
 }  // namespace
 
 void KeepUnsavedChanges(const ProgramState& state, std::FILE* err) {
-  if (!state.modified || state.recordCount() == 0) return;
-  const std::vector<std::string> places = EmergencyCopyPlaces(state.workFile.loadedPath);
-  const std::string copy = WriteEmergencyCopy(state.records, places);
+  int leaveOut = 0;
+  if (!ChangesToKeep(state, leaveOut)) return;
+  const PreparedCopy plan = PlanEmergencyCopy(state);
+  const std::string copy = WriteEmergencyCopy(state.records, plan, leaveOut);
   if (!copy.empty()) {
     std::fprintf(err, "npn: unsaved changes were written to %s\n", copy.c_str());
     return;
   }
   std::string tried;
-  for (const std::string& place : places) {
+  for (int i = 0; i < plan.placeCount; ++i) {
+    const std::string place = plan.places[i];
     tried += (tried.empty() ? "" : ", ") + (place.empty() ? std::string(".") : place);
   }
   std::fprintf(err, "npn: the unsaved changes could not be written (tried %s)\n", tried.c_str());
@@ -58,5 +61,6 @@ int RunUntilStopped(ProgramState& state, const std::function<void(ProgramState&)
     code = kInternalErrorExit;
   }
   KeepUnsavedChanges(state, err);
+  DisarmCrashRescue();
   return code;
 }

@@ -84,11 +84,15 @@ void FillEmptyName(TransistorRecord& record) {
 }  // namespace
 
 void EditRecord(ProgramState& state, FormMode mode) {
+  const bool modifiedBefore = state.modified;
   TransistorRecord* record = StartRecord(state, mode);
   if (!record) return;
   state.console.WriteAt("Esc - выход"_cp866, 22, 36, Attr(ColourRole::kPanel));
   state.modified = true;
+  // Left open when something stops the program mid-form, for the stop to see.
+  if (mode == FormMode::kNew) state.newForm = {state.recordCount(), modifiedBefore};
   EditFields(state.console, *record);
+  state.newForm = {};
   FillEmptyName(*record);
   RestoreMainScreen(state);
   RedrawPage(state);

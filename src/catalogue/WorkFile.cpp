@@ -110,6 +110,20 @@ std::vector<std::string> WorkFilesIn(const std::string& dir) {
   return MatchingFiles(dir, kWorkFileName);
 }
 
+WorkFileLookup FindWorkFile() {
+  WorkFileLookup lookup;
+  for (const std::string& dir : SearchDirectories()) {
+    for (const std::string& path : WorkFilesIn(dir)) {
+      if (::access(path.c_str(), R_OK) == 0) {
+        lookup.found = path;
+        return lookup;
+      }
+      if (lookup.unreadable.empty()) lookup.unreadable = path;
+    }
+  }
+  return lookup;
+}
+
 std::string SaveTargetPath(const std::string& loadedPath) {
   if (!loadedPath.empty()) {
     const auto slash = loadedPath.rfind('/');
@@ -117,7 +131,6 @@ std::string SaveTargetPath(const std::string& loadedPath) {
     if (SameFile(".", slash == 0 ? "/" : loadedPath.substr(0, slash))) {
       return loadedPath.substr(slash + 1);
     }
-    return kSaveFileName;
   }
   const std::vector<std::string> here = WorkFilesIn("");
   return here.empty() ? kSaveFileName : here.front();

@@ -42,7 +42,17 @@ SaveResult WriteWorkFile(const std::string& path, const RecordTable& table);
 // then the first in byte order. All of them, in that order.
 std::vector<std::string> WorkFilesIn(const std::string& dir);
 
+// Where the load finds the work file: the first that this user may read, in
+// the directories LocateFile tries, each by the rule above. A matching file
+// that may not be read does not hide a readable one further along; the first
+// such is given in `unreadable`. `found` is empty when no file may be read.
+struct WorkFileLookup {
+  std::string found;
+  std::string unreadable;
+};
+WorkFileLookup FindWorkFile();
+
 // The file a save writes: the loaded file when it lies in the current
-// directory, else "npn.wrk" there (or the current directory's work file by
-// the rule above, when the load read none).
+// directory, else the current directory's work file by the rule above (one
+// that could not be read), else "npn.wrk" there.
 std::string SaveTargetPath(const std::string& loadedPath);

@@ -8,21 +8,38 @@
 
 #include "files/FileOpen.h"
 
-bool CatalogueLock::Take(const std::string& path) {
-  Release();
-  const int fd = OpenRegularFile(path, O_RDONLY);
+namespace {
+
+// Locks the open `fd` and keeps it in `held`; false when another process
+// holds its lock (the descriptor is closed then).
+bool LockInto(int fd, int& held) {
   if (fd < 0) return true;
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    fd_ = fd;
+    held = fd;
     return true;
   }
-  const bool held = errno == EWOULDBLOCK;
+  const bool taken = errno == EWOULDBLOCK;
   ::close(fd);
-  return !held;
+  return !taken;
+}
+
+}  // namespace
+
+bool CatalogueLock::Take(const std::string& path) {
+  Release();
+  const auto slash = path.rfind('/');
+  const std::string dir =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const bool dirFree =
+      LockInto(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK), dirFd_);
+  const bool fileFree = LockInto(OpenRegularFile(path, O_RDONLY), fd_);
+  return dirFree && fileFree;
 }
 
 void CatalogueLock::Release() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  fd_ = -1;
+  for (int* fd : {&fd_, &dirFd_}) {
+    if (*fd < 0) continue;
+    ::close(*fd);
+    *fd = -1;
+  }
 }

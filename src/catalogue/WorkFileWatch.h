@@ -31,11 +31,14 @@ class CatalogueLock {
   // Locks the file at `path` (after releasing any file held before). False
   // when another process holds the file's lock; true when this one holds it
   // now, and also when there is no such file or it cannot be locked at all.
+  // The directory of `path` is locked too, so that a second copy that would
+  // save to the same place is told even before the file exists.
   bool Take(const std::string& path);
   void Release();
 
  private:
   int fd_ = -1;
+  int dirFd_ = -1;
 };
 
 // The work file of a running program: the file it read, the file a save
@@ -44,5 +47,7 @@ struct WorkFileState {
   std::string loadedPath;  // empty when nothing was read
   std::string savePath;
   FileIdentity known;  // of savePath, at the load or the last save
+  // The user agreed to write over a save target that cannot be read.
+  bool blindWriteAgreed = false;
   CatalogueLock lock;
 };

@@ -31,18 +31,27 @@ std::uint64_t HashContent(int fd, std::size_t limit) {
 
 FileIdentity IdentifyFile(const std::string& path, std::size_t hashLimit) {
   const int fd = OpenRegularFile(path, O_RDONLY);
-  if (fd < 0) return {};
-  FileIdentity id;
   struct stat st {};
-  if (::fstat(fd, &st) == 0) {
-    id.exists = true;
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.size = st.st_size;
-    id.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    id.hash = HashContent(fd, hashLimit);
+  if (fd < 0) {
+    // One that may not be read is still there, and still a file a save
+    // would replace.
+    const bool unreadable = errno == EACCES || errno == EPERM;
+    if (!unreadable || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  } else if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return {};
   }
-  ::close(fd);
+  FileIdentity id;
+  id.exists = true;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = st.st_size;
+  id.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  id.readable = fd >= 0;
+  if (fd >= 0) {
+    id.hash = HashContent(fd, hashLimit);
+    ::close(fd);
+  }
   return id;
 }
 

@@ -74,11 +74,7 @@ std::optional<std::string> FindInDirectory(const std::string& dir, std::string_v
   return std::move(all.front());
 }
 
-bool LocateFile(std::string_view name, std::string& fullName) {
-  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos) {
-    return false;
-  }
+std::vector<std::string> SearchDirectories() {
   std::vector<std::string> dirs{""};
   if (const std::string own = ProgramDirectory(); !own.empty()) dirs.push_back(own);
   if (const char* path = std::getenv("PATH")) {
@@ -91,7 +87,15 @@ bool LocateFile(std::string_view name, std::string& fullName) {
       rest.remove_prefix(colon + 1);
     }
   }
-  for (const auto& dir : dirs) {
+  return dirs;
+}
+
+bool LocateFile(std::string_view name, std::string& fullName) {
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    return false;
+  }
+  for (const auto& dir : SearchDirectories()) {
     if (auto found = FindInDirectory(dir, name)) {
       fullName = *found;
       return true;

@@ -14,6 +14,10 @@
 // only regular files (or links to them) are found.
 bool LocateFile(std::string_view name, std::string& fullName);
 
+// The directories LocateFile tries, in order: "" (the current directory),
+// the program's own directory, then each PATH entry.
+std::vector<std::string> SearchDirectories();
+
 // The regular files (or links to them) of `dir` ("" for the current
 // directory) whose names match `name` (code page 866) regardless of case, as
 // paths: the spelling asked for first, then its lower-case spelling, then the

@@ -1,17 +1,32 @@
 #pragma once
-// Replacing a file without ever leaving a broken one: the new content goes to
-// a temporary file in the same directory, is flushed to disk, and is renamed
-// over the target, which keeps its permissions.
+// Replacing a file without ever leaving a broken one. Each save decides how,
+// as careful editors do: by a temporary file in the same directory, flushed
+// to disk and renamed over the target, when that keeps everything the file
+// had; otherwise (other hard links, an owner or group the new file could not
+// keep, a directory that may not be written) by overwriting the file in
+// place, after a complete copy of the old content was flushed to disk.
 
 #include <cerrno>
 #include <functional>
 #include <string>
 #include <string_view>
 
+// What refused a failed save.
+enum class SaveObstacle {
+  kNone,
+  kFile,       // the target itself (not a regular file, may not be written)
+  kDirectory,  // the target's directory (may not be written, removed)
+  kDisk,       // the disk or the system (full, read-only, an I/O error, no descriptors)
+};
+
 struct ReplaceResult {
   bool ok = true;
   int error = 0;     // errno of the step that failed
-  std::string step;  // "check", "create", "write", "close" or "rename"
+  std::string step;  // "check", "create", "backup", "write", "close" or "rename"
+  SaveObstacle obstacle = SaveObstacle::kNone;
+  std::string where;     // the file or directory that refused, as the caller named it
+  std::string keptCopy;  // where the old content is kept when the target may be damaged
+  bool inPlace = false;  // written (or tried) in place rather than by rename
 };
 
 // The errors of the "check" step besides EISDIR: the target exists but is not
@@ -20,14 +35,22 @@ struct ReplaceResult {
 inline constexpr int kNotRegularFile = EINVAL;
 inline constexpr int kDanglingLink = ENOENT;
 
-// Writes the file at `path` through `writeContent`, which gets the open file
-// descriptor and returns false (errno set) when a write failed. A symbolic
-// link to a regular file is followed: that file is replaced and the link
-// stays. An existing target that is not a regular file (a directory, a
-// device, a pipe, a socket, a link to one, a link to nothing) or that the
-// user may not write is not replaced, and nothing is touched. On failure the old file is as it was
-// and no temporary file is left; temporary files that killed saves left in the directory are
-// removed first.
+// Writes the file at `path` through `writeContent`, which gets an open file
+// descriptor positioned at the start and returns false (errno set) when a
+// write failed. A symbolic link to a regular file is followed: that file is
+// replaced and the link stays. An existing target that is not a regular file
+// (a directory, a device, a pipe, a socket, a link to one, a link to nothing)
+// or that the user may not write is not replaced, and nothing is touched.
+//
+// The rename keeps the target's mode; where it could not keep its owner and
+// group, or its other hard links, or the directory may not be written, the
+// target is overwritten in place: first a copy of its old content is written
+// and flushed beside it ("NAME.bak", or "NAME.bak.N" when that is taken), or
+// in $HOME when the directory may not be written; then the new content is
+// written, cut to length and flushed; then the copy is removed. A write that
+// fails puts the old content back; where even that fails, the copy stays and
+// `keptCopy` names it. Temporary files that killed saves left in the
+// directory are removed first.
 ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& writeContent);
 
 // Writes all the bytes, retrying partial and interrupted writes. False, with

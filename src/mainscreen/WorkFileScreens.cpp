@@ -8,7 +8,6 @@
 #include "catalogue/WorkFile.h"
 #include "catalogue/WorkFileWatch.h"
 #include "console/ColourRoles.h"
-#include "files/FileLookup.h"
 #include "text/Cp866.h"
 #include "widgets/Box.h"
 #include "widgets/NameList.h"
@@ -18,16 +17,18 @@ namespace {
 constexpr int kBoxTextCol = 22;
 constexpr int kBoxTextWidth = 38;  // columns 22-59, inside the box
 
-// A short Russian reason for a failed save, to fit the message box.
-std::string SaveFailureReason(const SaveResult& result) {
+// What refused a failed save, in words short enough for the box, naming the
+// file or directory as the user sees it.
+std::string SaveFailureReason(const SaveResult& result, const std::string& target) {
+  const std::string name = ShownFileName(target);
   if (result.step == "check") {
     switch (result.error) {
       case EISDIR:
-        return "npn.wrk - это каталог"_cp866;
+        return name + " - это каталог"_cp866;
       case kDanglingLink:
-        return "npn.wrk - ссылка в никуда"_cp866;
+        return name + " - ссылка в никуда"_cp866;
       default:
-        return "npn.wrk - не обычный файл"_cp866;
+        return name + " - не обычный файл"_cp866;
     }
   }
   switch (result.error) {
@@ -37,15 +38,22 @@ std::string SaveFailureReason(const SaveResult& result) {
       return "диск переполнен"_cp866;
     case EACCES:
     case EPERM:
-      return "нет права записи"_cp866;
+      if (result.obstacle == SaveObstacle::kDirectory) {
+        return "нет права записи в каталог"_cp866;
+      }
+      return result.step == "backup" ? "нет права чтения: "_cp866 + name
+                                     : "нет права записи: "_cp866 + name;
     case EROFS:
       return "диск только для чтения"_cp866;
     case EISDIR:
-      return "npn.wrk - это каталог"_cp866;
+      return name + " - это каталог"_cp866;
     case EIO:
       return "ошибка ввода-вывода"_cp866;
     case ENOENT:
       return "текущий каталог удалён"_cp866;
+    case EMFILE:
+    case ENFILE:
+      return "слишком много открытых файлов"_cp866;
     default:
       return "ошибка "_cp866 + std::to_string(result.error);
   }
@@ -56,74 +64,91 @@ void WaitForKey(Console& con, int row) {
   con.ReadKeyWord();
 }
 
-void ShowSaveFailure(ProgramState& state, const SaveResult& result) {
+// One page in the open message box: two lines, then a key.
+void ShowPage(ProgramState& state, const std::string& first, const std::string& second) {
   Console& con = state.console;
-  con.ClearTextWindow();
-  con.WriteAt("Данные НЕ сохранены:"_cp866, 10, kBoxTextCol, Attr(ColourRole::kPanel));
-  con.WriteAt(SaveFailureReason(result), 11, kBoxTextCol, Attr(ColourRole::kPanel));
-  WaitForKey(con, 12);
-}
-
-// A file name as the box can show it: in code page 866 where it has the
-// characters, its end kept when it is too long.
-std::string ShownName(const std::string& path) {
-  std::string name = cp866::FromUtf8(path).value_or(path);
-  for (char& c : name) {
-    if (static_cast<std::uint8_t>(c) < 0x20) c = '?';
-  }
-  if (name.size() <= kBoxTextWidth) return name;
-  return "..." + name.substr(name.size() - (kBoxTextWidth - 3));
-}
-
-// One page of notes in the open message box: two lines, then a key. Keys
-// typed before it showed (during the splash) do not count, so that the note
-// is seen.
-void ShowNote(ProgramState& state, const std::string& first, const std::string& second) {
-  Console& con = state.console;
-  while (con.KeyPressed()) con.ReadKeyChar();
   con.ClearTextWindow();
   con.WriteAt(first, 10, kBoxTextCol, Attr(ColourRole::kPanel));
   con.WriteAt(second, 11, kBoxTextCol, Attr(ColourRole::kPanel));
   WaitForKey(con, 12);
 }
 
+// A page of notes at start-up. Keys typed before it showed (during the
+// splash) do not count, so that the note is seen.
+void ShowNote(ProgramState& state, const std::string& first, const std::string& second) {
+  while (state.console.KeyPressed()) state.console.ReadKeyChar();
+  ShowPage(state, first, second);
+}
+
+// The failed save: what refused, then the directory it names or where the
+// old content is kept, each on a page of its own.
+void ShowSaveFailure(ProgramState& state, const SaveResult& result, const std::string& target) {
+  ShowPage(state, "Данные НЕ сохранены:"_cp866, SaveFailureReason(result, target));
+  const bool refused = result.error == EACCES || result.error == EPERM;
+  if (refused && result.obstacle == SaveObstacle::kDirectory && !result.where.empty()) {
+    ShowPage(state, "Каталог, закрытый для записи:"_cp866, ShownFileName(result.where));
+  }
+  if (!result.keptCopy.empty()) {
+    ShowPage(state, "Старые данные сохранены в"_cp866, ShownFileName(result.keptCopy));
+  }
+}
+
 // What the user should know about the file just read, one page each. That it
 // may only be read matters when a save would go to it, not when the save
 // goes to npn.wrk here.
 std::vector<std::pair<std::string, std::string>> LoadNotes(const std::string& path,
+                                                           const std::string& unreadable,
                                                            OpenResult result,
                                                            const WorkFileState& workFile,
                                                            bool locked) {
   std::vector<std::pair<std::string, std::string>> notes;
+  if (!unreadable.empty()) notes.emplace_back("Файл не читается:"_cp866, ShownFileName(unreadable));
   if (result != OpenResult::kNotOpened) {
     const auto slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash ? slash : 1);
     if (const std::size_t choices = WorkFilesIn(dir).size(); choices > 1) {
       notes.emplace_back("Прочитан файл (из "_cp866 + std::to_string(choices) + " похожих):"_cp866,
-                         ShownName(path));
+                         ShownFileName(path));
+    } else if (!unreadable.empty()) {
+      notes.emplace_back("Прочитан файл:"_cp866, ShownFileName(path));
     }
     if (result == OpenResult::kLoadedReadOnly && SameFile(workFile.savePath, path)) {
-      notes.emplace_back("Файл только для чтения:"_cp866, ShownName(path));
+      notes.emplace_back("Файл только для чтения:"_cp866, ShownFileName(path));
     }
   }
   if (!locked) {
     notes.emplace_back("Каталог уже открыт другой"_cp866, "копией программы."_cp866);
   }
   const std::string copy =
-      NewerEmergencyCopy(result == OpenResult::kNotOpened ? "" : path, EmergencyCopyPlaces(path));
-  if (!copy.empty()) notes.emplace_back("Есть аварийная копия новее:"_cp866, ShownName(copy));
+      NewerEmergencyCopy(result == OpenResult::kNotOpened ? "" : path, EmergencyCopyPlaces(path),
+                         CatalogueIdentity(workFile.savePath));
+  if (!copy.empty()) notes.emplace_back("Есть аварийная копия новее:"_cp866, ShownFileName(copy));
   return notes;
 }
 
-// Asks before a save replaces a file that changed since the program read or
-// last wrote it.
-bool MayReplaceChangedFile(ProgramState& state) {
+// Asks "Записать?" under `why`, in the open message box.
+bool MayWrite(ProgramState& state, const std::string& why) {
   Console& con = state.console;
   con.ClearTextWindow();
-  con.WriteAt("Файл изменён другой программой."_cp866, 10, kBoxTextCol, Attr(ColourRole::kPanel));
+  con.WriteAt(why, 10, kBoxTextCol, Attr(ColourRole::kPanel));
   const bool yes = con.AskYesNo("Записать?"_cp866, 11, kBoxTextCol, Attr(ColourRole::kPanel), 'Y');
   con.ClearTextWindow();
   return yes;
+}
+
+// Before a save replaces a file that changed since the program read or last
+// wrote it, or one it cannot read at all (so it cannot tell what it holds),
+// the user is asked; the second question only once.
+bool MayReplaceTarget(ProgramState& state) {
+  WorkFileState& workFile = state.workFile;
+  const FileIdentity now = IdentifyFile(workFile.savePath);
+  if (now.exists && !now.readable && !workFile.blindWriteAgreed) {
+    const std::string why = "Файл не читается: "_cp866 + ShownFileName(workFile.savePath);
+    if (!MayWrite(state, why.substr(0, kBoxTextWidth))) return false;
+    workFile.blindWriteAgreed = true;
+    return true;
+  }
+  return now == workFile.known || MayWrite(state, "Файл изменён другой программой."_cp866);
 }
 
 // The save target and what is known of it, when no load set them (a
@@ -137,20 +162,24 @@ void KnowSaveTarget(WorkFileState& workFile) {
 }  // namespace
 
 void LoadWorkFile(ProgramState& state) {
-  std::string path = kWorkFileName;
-  const bool found = LocateFile(kWorkFileName, path);
+  const WorkFileLookup lookup = FindWorkFile();
+  const bool found = !lookup.found.empty();
+  const std::string path = found ? lookup.found : kWorkFileName;
   bool boxOpen = false;
-  const OpenResult result = ReadWorkFile(path, state.records, [&] {
+  auto showReading = [&] {
     OpenMessageBox(state);
     boxOpen = true;
     state.console.WriteAt("Чтение данных..."_cp866, 11, 33, Attr(ColourRole::kPanel));
-  });
+  };
+  state.records.Clear();
+  const OpenResult result =
+      found ? ReadWorkFile(path, state.records, showReading) : OpenResult::kNotOpened;
   WorkFileState& workFile = state.workFile;
   workFile.loadedPath = result == OpenResult::kNotOpened ? "" : path;
   workFile.savePath = SaveTargetPath(workFile.loadedPath);
   workFile.known = IdentifyFile(workFile.savePath);
   const bool locked = workFile.lock.Take(workFile.savePath);
-  const auto notes = LoadNotes(found ? path : "", result, workFile, locked);
+  const auto notes = LoadNotes(found ? path : "", lookup.unreadable, result, workFile, locked);
   if (!notes.empty() && !boxOpen) {
     OpenMessageBox(state);
     boxOpen = true;
@@ -165,7 +194,7 @@ bool SaveWorkFile(ProgramState& state) {
   WorkFileState& workFile = state.workFile;
   KnowSaveTarget(workFile);
   OpenMessageBox(state);
-  if (IdentifyFile(workFile.savePath) != workFile.known && !MayReplaceChangedFile(state)) {
+  if (!MayReplaceTarget(state)) {
     RestoreMainScreen(state);
     return false;
   }
@@ -176,7 +205,7 @@ bool SaveWorkFile(ProgramState& state) {
     workFile.known = IdentifyFile(workFile.savePath);
     workFile.lock.Take(workFile.savePath);
   } else {
-    ShowSaveFailure(state, result);
+    ShowSaveFailure(state, result, workFile.savePath);
   }
   RestoreMainScreen(state);
   return result.ok;

@@ -20,6 +20,13 @@ struct ProgramState {
   std::uint16_t loopIndex = 0;            // the splash's shared loop counter
   WorkFileState workFile;                 // the file read, the file saved to, and the lock
   std::optional<std::string> lastSearch;  // the text F7 searched for last (code page 866)
+  // While a new entry's form is open: its record, and whether the catalogue
+  // was modified before. A stop while that record is still blank keeps
+  // neither in the emergency copy.
+  struct NewForm {
+    int record = 0;  // 0: no new entry's form is open
+    bool modifiedBefore = false;
+  } newForm;
 
   int recordCount() const { return records.recordCount(); }
 };

@@ -95,6 +95,14 @@ CursesSession::~CursesSession() {
   keypad(stdscr, FALSE);
 }
 
+std::string CursesSession::ResetBytes() const {
+  std::string bytes;
+  for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"}) {
+    if (HasString(capability)) bytes += tigetstr(capability);
+  }
+  return bytes;
+}
+
 void CursesSession::Suspend() {
   curs_set(1);
   endwin();

@@ -24,6 +24,11 @@ class CursesSession {
   // Whether terminfo knows a mouse (kmous), so mouse reports can be asked for.
   bool hasMouse() const { return hasMouse_; }
 
+  // What puts the terminal's screen back without curses, for a handler that
+  // may call nothing else: keypad mode off, attributes off, the cursor
+  // shown, the alternate screen left.
+  std::string ResetBytes() const;
+
   // The terminal in its normal mode while the process is stopped, and back.
   void Suspend();
   void Resume();

@@ -1,6 +1,7 @@
 #include "terminal/CursesTerminal.h"
 
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "files/RuntimeError.h"
 #include "terminal/ChafaImage.h"
+#include "terminal/CrashGuard.h"
 #include "terminal/CursesHeader.h"
 #include "terminal/CursesSession.h"
 #include "terminal/InputReader.h"
@@ -83,6 +85,7 @@ struct CursesTerminal::Impl {
   int inFd = STDIN_FILENO;
   int outFd = STDOUT_FILENO;
   SignalPipe signals;
+  CrashGuard crash;
   std::optional<CursesSession> session;
   std::optional<TerminalModes> modes;
   std::optional<Speaker> speaker;
@@ -102,10 +105,19 @@ struct CursesTerminal::Impl {
 CursesTerminal::Impl::Impl() : input(inFd, signals.WakeFd()) {
   RequireTerminal(inFd, outFd);
   const Utf8Verdict localeSays = ChooseLocale();
+  termios shellMode{};
+  const bool haveShellMode = tcgetattr(inFd, &shellMode) == 0;
   session.emplace();
   const char* term = std::getenv("TERM");
-  modes.emplace(outFd, ChooseModes(term, session->hasMouse(), std::getenv("NPN_MOUSE"),
-                                   UnderGnuScreen(std::getenv("STY"), std::getenv("TMUX"), term)));
+  const ModeChoice choice =
+      ChooseModes(term, session->hasMouse(), std::getenv("NPN_MOUSE"),
+                  UnderGnuScreen(std::getenv("STY"), std::getenv("TMUX"), term));
+  modes.emplace(outFd, choice);
+  // A crash gives the terminal back from these, as the shell had it.
+  if (haveShellMode) {
+    CrashGuard::SetTerminalReset(outFd, ModesOffBytes(choice) + session->ResetBytes(), inFd,
+                                 shellMode);
+  }
   speaker.emplace(outFd);
   picture.emplace(outFd);
   screen.emplace(session->colourDepth());
@@ -193,6 +205,7 @@ void CursesTerminal::Impl::ChoosePictureTarget() {
 }
 
 void CursesTerminal::Impl::Restore() {
+  CrashGuard::ForgetTerminalReset();
   picture.reset();
   speaker.reset();
   modes.reset();
@@ -262,6 +275,10 @@ CursesTerminal::~CursesTerminal() = default;
 
 void CursesTerminal::Restore() {
   impl_->Restore();
+}
+
+void CursesTerminal::SetCrashRescue(void (*rescue)(int signal)) {
+  CrashGuard::SetRescue(rescue);
 }
 
 void CursesTerminal::Present(const Screen& screen, const CursorState& cursor) {

@@ -25,6 +25,10 @@ class CursesTerminal : public Terminal {
   // The destructor does the same.
   void Restore();
 
+  // What a crash signal runs once the terminal is back (CrashGuard): only
+  // async-signal-safe calls.
+  void SetCrashRescue(void (*rescue)(int signal));
+
   // Shows the screen centred in a larger terminal; a smaller one shows a
   // notice instead until it is resized.
   void Present(const Screen& screen, const CursorState& cursor) override;

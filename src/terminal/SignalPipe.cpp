@@ -48,8 +48,12 @@ bool TakeFlag(volatile std::sig_atomic_t& flag) {
 }  // namespace
 
 const std::vector<int>& SignalPipe::StopSignals() {
-  static const std::vector<int> signals = {SIGHUP,  SIGTERM, SIGINT,  SIGQUIT,   SIGUSR1, SIGUSR2,
-                                           SIGALRM, SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF};
+  static const std::vector<int> signals = [] {
+    std::vector<int> all = {SIGHUP,  SIGTERM, SIGINT,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                            SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF, SIGPWR,  SIGIO,   SIGSTKFLT};
+    for (int rt = SIGRTMIN; rt <= SIGRTMAX; ++rt) all.push_back(rt);
+    return all;
+  }();
   return signals;
 }
 

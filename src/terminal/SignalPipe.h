@@ -18,7 +18,10 @@ class SignalPipe {
   SignalPipe& operator=(const SignalPipe&) = delete;
 
   // The terminating signals caught: HUP, TERM, INT, QUIT, USR1, USR2, ALRM,
-  // PIPE (unless the program was started with it ignored), XCPU, VTALRM, PROF.
+  // PIPE (unless the program was started with it ignored), XCPU, VTALRM,
+  // PROF, PWR, IO, STKFLT and the real-time signals. The ones that end the
+  // process where it stands (a crash) are CrashGuard's; XFSZ is ignored, so
+  // that a file size limit is a failed write.
   static const std::vector<int>& StopSignals();
 
   // What poll() watches; Drain empties it after it woke up.

@@ -72,6 +72,18 @@ std::string ReplaceFailure(const ReplaceResult& result) {
     if (result.error == kDanglingLink) return "is a link to no file; it is not replaced";
     return "is not a regular file (a device, a pipe or a socket); it is not replaced";
   }
-  return "cannot " + (result.step == "create" ? "create a file beside it" : result.step) + ": " +
-         std::strerror(result.error);
+  const std::string why = std::strerror(result.error);
+  std::string text;
+  const bool refused = result.error == EACCES || result.error == EPERM;
+  if (result.obstacle == SaveObstacle::kFile && refused) {
+    text = (result.step == "backup" ? "may not be read, so no copy of it can be kept ("
+                                    : "may not be written (") +
+           why + "); it is not replaced";
+  } else if (result.obstacle == SaveObstacle::kDirectory) {
+    text = "its directory " + result.where + " takes no new file: " + why;
+  } else {
+    text = "cannot " + result.step + ": " + why;
+  }
+  if (!result.keptCopy.empty()) text += "; its old content is kept in " + result.keptCopy;
+  return text;
 }

@@ -1,5 +1,9 @@
 #include "tools/LintCommand.h"
 
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -102,6 +106,16 @@ Sorted SortOut(const RecordTable& table, const std::vector<Finding>& findings,
 int RunLint(std::span<const std::string> words, std::ostream& out) {
   const LintArguments a = SplitLintArguments(words);
   const RecordTable table = ReadCatalogue(a.input);
+  // A drawings directory that cannot be read would make every record's
+  // drawing look missing: one error about it instead.
+  if (a.drawings) {
+    DIR* d = ::opendir(a.drawings->c_str());
+    if (!d) {
+      throw DataError(*a.drawings +
+                      ": the drawings directory cannot be read: " + std::strerror(errno));
+    }
+    ::closedir(d);
+  }
   // The program looks for NAME.bin in any case of letters; so does the check,
   // in the catalogue's own directory unless told another.
   const std::string dir =

@@ -25,8 +25,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: npnwrk COMMAND ARGUMENTS\n"
     "\n"
-    "  npnwrk export FILE.wrk [-o OUT.csv]   the catalogue as CSV (UTF-8), to standard\n"
-    "                                        output without -o\n"
+    "  npnwrk export FILE.wrk [-o OUT.csv]   the catalogue as CSV (UTF-8); -o - for\n"
+    "                                        standard output (without -o too, unless\n"
+    "                                        that is a terminal)\n"
     "  npnwrk import IN.csv -o FILE.wrk      a work file made from CSV in the export form\n"
     "  npnwrk check FILE.wrk                 the number of records and every anomaly\n"
     "  npnwrk find FILE.wrk --like NAME     the types that can replace NAME, best first\n"
@@ -89,11 +90,28 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-int Export(const Arguments& a, std::ostream& out) {
+// "-o -": standard output, where a command writes there.
+constexpr std::string_view kStandardOutput = "-";
+
+// The commands that write only files take no "-o -": a file named "-" is
+// not what anyone asks for.
+void RefuseStandardOutput(const Arguments& a, const char* command) {
+  if (a.output == kStandardOutput) {
+    throw UsageError(std::string(command) + " writes a file; -o - (standard output) is for export");
+  }
+}
+
+int Export(const Arguments& a, std::ostream& out, bool outIsTerminal) {
+  const bool toOut = !a.output || a.output == kStandardOutput;
+  if (!a.output && outIsTerminal) {
+    throw UsageError(
+        "export writes the records' bytes as they are, which a terminal could take as "
+        "commands; give -o FILE, or -o - to write them here all the same");
+  }
   const std::string& input = OneInput(a, "export", false);
   const std::string csv =
       About(input, [&] { return ExportCatalogue(RecordsOfWorkFile(ReadFileBytes(input))); });
-  if (a.output) {
+  if (!toOut) {
     About(*a.output, [&] { WriteFileReplacing(*a.output, csv); });
   } else {
     out << csv;
@@ -120,6 +138,7 @@ void SayNotes(const std::string& input, const CsvImportNotes& notes, std::ostrea
 }
 
 int Import(const Arguments& a, std::ostream& err) {
+  RefuseStandardOutput(a, "import");
   const std::string& input = OneInput(a, "import", true);
   CsvImportNotes notes;
   const RecordTable table =
@@ -139,6 +158,7 @@ int Check(const Arguments& a, std::ostream& out) {
 }
 
 int DecodeToPng(const Arguments& a, std::ostream& err) {
+  RefuseStandardOutput(a, "picture decode");
   const std::string& input = OneInput(a, "picture decode", true);
   const std::string bytes = About(input, [&] { return ReadFileBytes(input); });
   PictureDecodeInfo info;
@@ -161,6 +181,7 @@ int DecodeToPng(const Arguments& a, std::ostream& err) {
 }
 
 int EncodeFromPng(const Arguments& a) {
+  RefuseStandardOutput(a, "picture encode");
   const std::string& input = OneInput(a, "picture encode", true);
   const std::vector<std::uint8_t> picture = About(input, [&] {
     return EncodePicture(ReadPng(AsBytes(ReadFileBytes(input)), kPictureWidth, kPictureHeight));
@@ -169,7 +190,8 @@ int EncodeFromPng(const Arguments& a) {
   return kExitOk;
 }
 
-int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             bool outIsTerminal) {
   if (args.empty()) throw UsageError("no command given");
   const std::string& command = args.front();
   const bool picture = command == "picture";
@@ -177,7 +199,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (picture && args.size() < 2) throw UsageError("picture needs decode or encode");
   if (command == "lint") return RunLint(std::span(args).subspan(1), out);
   const Arguments a = SplitArguments(std::span(args).subspan(picture ? 2 : 1));
-  if (command == "export") return Export(a, out);
+  if (command == "export") return Export(a, out, outIsTerminal);
   if (command == "import") return Import(a, err);
   if (command == "check") return Check(a, out);
   if (picture && args[1] == "decode") return DecodeToPng(a, err);
@@ -196,13 +218,14 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunNpnwrk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunNpnwrk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              bool outIsTerminal) {
   if (AsksForHelp(args)) {
     out << kUsage;
     return kExitOk;
   }
   try {
-    return Dispatch(args, out, err);
+    return Dispatch(args, out, err, outIsTerminal);
   } catch (const UsageError& e) {
     err << "npnwrk: " << e.what() << "\nTry 'npnwrk --help'.\n";
     return kExitBadUsage;

@@ -1,6 +1,9 @@
 #include "widgets/Box.h"
 
+#include <cstdint>
+
 #include "console/ColourRoles.h"
+#include "text/Cp866.h"
 #include "widgets/NameList.h"
 
 void OpenBox(ProgramState& state, int left, int top, int right, int bottom,
@@ -25,4 +28,14 @@ void OpenMessageBox(ProgramState& state) {
 void RestoreMainScreen(ProgramState& state) {
   state.console.RestoreScreenRect(state.savedScreen);
   SelectListArea(state);
+}
+
+std::string ShownFileName(const std::string& path) {
+  constexpr std::size_t kWidth = 38;
+  std::string name = cp866::FromUtf8(path).value_or(path);
+  for (char& c : name) {
+    if (static_cast<std::uint8_t>(c) < 0x20) c = '?';
+  }
+  if (name.size() <= kWidth) return name;
+  return "..." + name.substr(name.size() - (kWidth - 3));
 }

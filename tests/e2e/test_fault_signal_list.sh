@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Every terminating signal that can be caught ends the program as a hang-up
 # does: the terminal back in its normal mode, the unsaved catalogue in
-# "npn.wrk.save", exit code 128 + the signal. All cases run side by side,
+# "npn.wrk.save", exit code 128 + the signal. The crash signals (SEGV, BUS,
+# FPE, ILL, ABRT, TRAP, SYS) take the handler's own path, and end the
+# process by the signal itself; sent from outside here, raised by a fault in
+# the fault tests. All cases run side by side,
 # each program in its own directory and tmux server. Then a stop and resume
 # (SIGTSTP, SIGCONT) while the picture is shown brings the picture back, and
 # the mouse reports are off while the program is stopped.
 source "$(dirname "$0")/lib.sh"
 
-signals="HUP TERM INT QUIT USR1 USR2 ALRM PIPE XCPU VTALRM PROF"
+signals="HUP TERM INT QUIT USR1 USR2 ALRM PIPE XCPU VTALRM PROF PWR IO STKFLT RTMIN RTMIN+5 RTMAX
+SEGV BUS FPE ILL ABRT TRAP SYS"
+# The crash signals dump no core here.
+ulimit -c 0
 base_dir=$E2E_DIR
 base_socket=$E2E_SOCKET
 e2e_fixture "$base_dir/sorted.wrk" --names "1|2|3"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every run-time error stop gives the terminal back in its normal mode before
 # it reports: a work file that ends inside a record or is empty (each with a
-# line that says what is wrong first), and a picture file that is found but
-# cannot be read.
+# line that says what is wrong first). A picture file that is found but
+# cannot be read stops nothing: a box names it and the reason.
 source "$(dirname "$0")/lib.sh"
 
 # stop_case NAME CODE LOCATION [KEYS...]: runs npn in a fresh tmux server
@@ -50,5 +50,16 @@ explained 0 "empty file: the program cannot read it"
 e2e_fixture "$E2E_DIR/NPN.wrk" --names "1|2"
 e2e_name_picture "$E2E_DIR/NPN.wrk" kt26 0
 ln -s /proc/self/mem "$E2E_DIR/kt26.bin"
-stop_case picture-read 5 ShowPackagePicture M-F1
+E2E_SOCKET=npn-e2e-$$-picture
+e2e_start
+e2e_wait_main
+e2e_keys M-F1
+e2e_wait_text "Рисунок не читается:"
+e2e_expect_row 10 "kt26.bin"
+e2e_expect_row 11 "ошибка ввода-вывода"
+e2e_keys Enter
+e2e_wait_gone "Рисунок не читается:"
+e2e_wait_text "Выйти"
+e2e_keys F10
+[ "$(e2e_wait_exit)" = 0 ] || e2e_fail "picture-read: the program did not go on to F10"
 e2e_pass

@@ -3,7 +3,8 @@
 # the program as nobody, so it means the same under root CI): a catalogue
 # that may be read but not written loads read-only and is never replaced, the
 # failed saves say why, and an emergency copy that the current directory
-# cannot take goes to $HOME and says so.
+# cannot take goes to $HOME and says so. A catalogue that may be written but
+# not read is named at the start, and F2 asks before it writes over it.
 source "$(dirname "$0")/lib.sh"
 
 as_user=()
@@ -66,4 +67,27 @@ grep -qx "npn: unsaved changes were written to $HOMEDIR/npn.wrk.save" "$E2E_DIR/
 [ ! -e "$OWN/npn.wrk.save" ] || e2e_fail "a copy in the read-only directory"
 e2e_tmux kill-server
 chmod 755 "$OWN"
+
+# --- A catalogue that may be written but not read (mode 200).
+rm -f "$OWN"/npn.wrk* "$HOMEDIR"/npn.wrk*
+chmod 200 "$OWN/NPN.wrk"
+start_as_user unreadable
+e2e_wait_text "Файл не читается:"
+e2e_expect_row 11 "NPN.wrk"
+e2e_keys Enter
+e2e_wait_main
+e2e_keys F1
+e2e_wait_text "НОВЫЙ  ТРАНЗИСТОР"
+e2e_type "X"
+e2e_keys Escape
+e2e_wait_text "Закончить ввод ?"
+e2e_keys y
+e2e_wait_main
+e2e_keys F2
+e2e_wait_text "Файл не читается: NPN.wrk"
+e2e_keys n
+e2e_wait_gone "Файл не читается"
+chmod 600 "$OWN/NPN.wrk"
+cmp -s "$OWN/NPN.wrk" "$E2E_DIR/before.wrk" || e2e_fail "the unreadable catalogue was written after a no"
+e2e_tmux kill-server
 e2e_pass

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Work files the program must not trust: control bytes in names show as PC
 # glyphs and never reach the terminal as control codes; a short file and one
-# of more than 504 records stop with the run-time error report, untouched.
+# of more than 504 records stop with the run-time error report, untouched;
+# too low a limit of open files is named as such.
 source "$(dirname "$0")/lib.sh"
 
 e2e_fixture "$E2E_DIR/NPN.wrk" --names $'\e[2J\e[31mX|a\x07b\x01c|\u00a0end'
@@ -34,4 +35,16 @@ check_refused 0 100
 check_refused 2000 100
 check_refused $((1025 * 505)) 27
 grep -q "at most 504" "$E2E_DIR/err.txt" || e2e_fail "no explanation for 505 records"
+
+# Too few files may be open (ulimit -n): said so at once, in a terminal,
+# rather than as an unknown terminal type or a file changed by nobody.
+for files in 5 6; do
+  E2E_SOCKET=npn-e2e-$$-nofile$files
+  e2e_tmux -f /dev/null new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
+    "cd '$E2E_DIR' && TERM=tmux-256color prlimit --nofile=$files '$E2E_NPN' 2>err.txt; echo npn-exit=\$?; sleep 600"
+  [ "$(e2e_wait_exit)" = 1 ] || e2e_fail "nofile=$files: exit code"
+  grep -qx "npn: only $files files may be open at once (ulimit -n); npn needs 16" "$E2E_DIR/err.txt" ||
+    e2e_fail "nofile=$files: $(cat "$E2E_DIR/err.txt")"
+  e2e_tmux kill-server
+done
 e2e_pass

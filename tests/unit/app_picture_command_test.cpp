@@ -145,23 +145,39 @@ TEST(PictureCommand, ATruncatedFileShowsWhatWasPainted) {
   EXPECT_EQ(image.At(8 * (12401 % 80) + 3, 12401 / 80), 0);
 }
 
-// As nobody, so that the locked file is locked under root too.
-TEST(PictureCommand, AFoundFileThatCannotBeReadStopsTheProgram) {
+// As nobody, so that the locked file is locked under root too. A drawing
+// that cannot be read is named in a box with the reason; a key closes it and
+// the program goes on.
+TEST(PictureCommand, AFoundFileThatCannotBeReadIsNamedAndTheProgramGoesOn) {
   TempDir dir;
   EXPECT_EQ(AsUnprivilegedUser([]() -> std::string {
               TempDir own;
               PictureProgram p("locked");
-              p.terminal.AddKeys({keys::kEsc});
               own.WriteFile("locked.bin", kOneCode);
               ::chmod("locked.bin", 0);
+              const Screen before = p.screen();
+              p.terminal.AddKeys({keys::kEsc});
+              p.terminal.RecordFrames(true);
               try {
                 RunCommand(p.state, keys::kAltF1);
-                return "no run-time error";
-              } catch (const RuntimeError& e) {
-                if (e.code != EACCES) return "error " + std::to_string(e.code);
-                if (e.location != "ShowPackagePicture") return "at " + e.location;
+              } catch (const std::exception& e) {
+                return std::string("stopped: ") + e.what();
               }
-              return p.terminal.imagesShown().empty() ? "" : "an image was shown";
+              std::string why;
+              auto shown = [&](int row, const std::string& text) {
+                for (const Screen& s : p.terminal.frames()) {
+                  if (s.RowText(row).find(text) != std::string::npos) return true;
+                }
+                why += "row " + std::to_string(row) + " never showed \"" + text + "\"; ";
+                return false;
+              };
+              shown(9, "Рисунок не читается:");
+              shown(10, "locked.bin");
+              shown(11, "нет права чтения");
+              if (!p.terminal.imagesShown().empty()) why += "an image was shown; ";
+              if (p.terminal.keysLeft() != 0) why += "the box did not wait for a key; ";
+              if (!(p.screen() == before)) why += "the screen did not come back; ";
+              return why;
             }),
             "");
 }

@@ -111,6 +111,23 @@ TEST(ProgramStops, TheFieldBeingTypedIsInTheCopy) {
   EXPECT_EQ(RecordAt(copy, 1).GetField(1), "N2");
 }
 
+// A new entry's form stopped before anything was typed adds no record: no
+// copy at all when nothing else changed, else one without the blank record.
+TEST(ProgramStops, ABlankNewFormAddsNothingToTheCopy) {
+  TempDir dir;
+  for (const bool changedBefore : {false, true}) {
+    TestProgram p;
+    p.AddNumberedRecords(2);
+    p.state.modified = changedBefore;
+    const Stopped s = StopWith(p, [](ProgramState& state) { RunCommand(state, keys::kF1); });
+    EXPECT_EQ(s.code, kInternalErrorExit);
+    EXPECT_EQ(fs::exists("npn.wrk.save"), changedBefore);
+    if (changedBefore) {
+      EXPECT_EQ(dir.ReadFile("npn.wrk.save").size(), 2u * kRecordSize);
+    }
+  }
+}
+
 // The current directory can take no copy (it was removed): the copy goes to
 // $HOME, and the message says where.
 TEST(ProgramStops, TheCopyFallsBackToHomeAndSaysWhere) {

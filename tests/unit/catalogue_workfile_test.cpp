@@ -177,7 +177,8 @@ TEST(WorkFile, EmergencyCopyNeverOverwrites) {
   RecordTable table;
   table.Append(MakeRecord({{2, "7"}}));
   dir.WriteFile("npn.wrk.save", "earlier");
-  EXPECT_EQ(WriteEmergencyCopy(table, {""}), "npn.wrk.save.1");
+  EXPECT_EQ(WriteEmergencyCopy(table, PrepareCopy({""}, "/there/NPN.wrk")), "npn.wrk.save.1");
+  EXPECT_EQ(dir.ReadFile("npn.wrk.save.1.from"), "/there/NPN.wrk\n");
   EXPECT_EQ(dir.ReadFile("npn.wrk.save"), "earlier");
   EXPECT_EQ(dir.ReadFile("npn.wrk.save.1"), WorkFileBytes({table.Record(1)}));
 }

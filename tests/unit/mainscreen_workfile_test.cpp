@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -197,6 +199,20 @@ TEST(WorkFileSave, OnlyARegularFileIsReplaced) {
 
 TEST(WorkFileSave, FailureReasonsAreShownInWords) {
   TempDir dir;
+  {
+    // The file read became a link to a pipe: the message names it as it is
+    // spelt here.
+    dir.WriteFile("NPN.wrk", Catalogue(1));
+    TestProgram q;
+    Load(q);
+    fs::remove("NPN.wrk");
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    fs::create_symlink("pipe", "NPN.wrk");
+    EXPECT_FALSE(EditAndSave(q, {Ch('y'), keys::kEsc}));
+    EXPECT_TRUE(WasShown(q, 11, "NPN.wrk - не обычный файл"));
+    fs::remove("NPN.wrk");
+    fs::remove("pipe");
+  }
   TestProgram p;
   p.AddNumberedRecords(1);
   p.state.modified = true;
@@ -261,14 +277,17 @@ TEST(WorkFileSave, AReadableCatalogueThatMayNotBeWrittenLoadsAndIsNotReplaced) {
     expect(WasShown(p, 11, "нет права записи"), "no \"нет права записи\"");
     expect(own.ReadFile("NPN.wrk") == Catalogue(2), "the file changed");
     expect(p.state.modified, "modified was cleared");
-    // A writable file in a directory that may not be written.
+    // A writable file in a directory that may not be written, and no other
+    // place ($HOME is this directory) for the copy of the old content.
     ::chmod("NPN.wrk", 0644);
     ::chmod(".", 0555);
     TestProgram q;
     Load(q);
-    q.terminal.AddKeys({keys::kEsc});
-    expect(!EditAndSave(q), "the save wrote into a read-only directory");
-    expect(WasShown(q, 11, "нет права записи"), "no \"нет права записи\" for the directory");
+    q.terminal.AddKeys({keys::kEsc, keys::kEsc});
+    expect(!EditAndSave(q), "the save overwrote a file it kept no copy of");
+    expect(WasShown(q, 11, "нет права записи в каталог"), "no \"нет права записи в каталог\"");
+    expect(WasShown(q, 10, "Каталог, закрытый для записи:"), "the directory is not named");
+    expect(own.ReadFile("NPN.wrk") == Catalogue(2), "the file changed");
     ::chmod(".", 0755);
     // Read-only along PATH, while the save goes to npn.wrk here: no note.
     fs::create_directory("elsewhere");
@@ -289,6 +308,140 @@ TEST(WorkFileSave, AReadableCatalogueThatMayNotBeWrittenLoadsAndIsNotReplaced) {
     return why;
   });
   EXPECT_EQ(failure, "");
+}
+
+// A catalogue that this user may write but not read is never written blind:
+// the load names it, the first save over it asks. One in the current
+// directory does not hide a readable one further along PATH.
+TEST(WorkFileLoad, AnUnreadableCatalogueIsNamedAndWrittenOnlyAfterAYes) {
+  TempDir dir;
+  const std::string failure = AsUnprivilegedUser([&] {
+    std::string why;
+    auto expect = [&](bool ok, const char* what) {
+      if (!ok) why += std::string(what) + "; ";
+    };
+    dir.WriteFile("NPN.wrk", Catalogue(2));
+    ::chmod("NPN.wrk", 0200);
+    TestProgram p;
+    Load(p);
+    expect(p.state.recordCount() == 0, "an unreadable file loaded");
+    expect(WasShown(p, 10, "Файл не читается:"), "no note for the unreadable file");
+    expect(WasShown(p, 11, "NPN.wrk"), "the note does not name the file");
+    p.AddNumberedRecords(1);
+    p.terminal.RecordFrames(true);
+    expect(!EditAndSave(p, {Ch('n')}), "saved without asking");
+    expect(WasShown(p, 10, "Файл не читается: NPN.wrk"), "no question before the save");
+    ::chmod("NPN.wrk", 0600);
+    expect(dir.ReadFile("NPN.wrk") == Catalogue(2), "the file changed after a no");
+    ::chmod("NPN.wrk", 0200);
+    expect(EditAndSave(p, {Ch('y')}), "the save after a yes failed");
+    expect(EditAndSave(p), "the second save asked again or failed");
+    expect(p.terminal.keysLeft() == 0, "keys left over");
+    ::chmod("NPN.wrk", 0600);
+    expect(dir.ReadFile("NPN.wrk") == WorkFileBytes(p.state.records), "not saved after the yes");
+    // Unreadable here, readable along PATH: that one loads, and both are named.
+    fs::create_directory("elsewhere");
+    dir.WriteFile("elsewhere/NPN.wrk", Catalogue(3));
+    ::chmod("NPN.wrk", 0000);
+    TestProgram q;
+    LoadAlongPath(q, dir.path() / "elsewhere");
+    expect(q.state.recordCount() == 3, "the readable catalogue along PATH was hidden");
+    expect(WasShown(q, 10, "Файл не читается:"), "no note for the unreadable file");
+    expect(WasShown(q, 10, "Прочитан файл:"), "no note for the file read");
+    expect(WasShown(q, 11, "elsewhere/NPN.wrk"), "the file read is not named");
+    return why;
+  });
+  EXPECT_EQ(failure, "");
+}
+
+// What a save keeps of the file it replaces, where a rename would lose
+// something: other hard links, an owner or group this user cannot give a new
+// file, a directory that may not be written (the copy of the old content
+// goes to $HOME then).
+TEST(WorkFileSave, ASaveThatARenameWouldSpoilWritesInPlace) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", Catalogue(2));
+  fs::create_hard_link("NPN.wrk", "other.wrk");
+  {
+    TestProgram p;
+    Load(p);
+    ASSERT_TRUE(EditAndSave(p));
+    EXPECT_TRUE(dir.ReadFile("other.wrk") == WorkFileBytes(p.state.records))
+        << "the link was split";
+    EXPECT_EQ(fs::hard_link_count("NPN.wrk"), 2u);
+    EXPECT_FALSE(fs::exists("NPN.wrk.bak")) << "the copy of the old content was left";
+  }
+  fs::remove("other.wrk");
+  if (::geteuid() != 0) GTEST_SKIP() << "the owner and group cases need root to set them up";
+  // root:users 664 in a root:users 775 directory, saved by a member of users.
+  constexpr gid_t kUsers = 100;
+  fs::create_directory("shared");
+  dir.WriteFile("shared/NPN.wrk", Catalogue(2));
+  ASSERT_EQ(::chown("shared", 0, kUsers), 0);
+  ASSERT_EQ(::chown("shared/NPN.wrk", 0, kUsers), 0);
+  ::chmod("shared", 0775);
+  ::chmod("shared/NPN.wrk", 0664);
+  // A writable file in root's 755 directory, and someone else's file in a
+  // sticky directory open to all.
+  fs::create_directory("closed");
+  dir.WriteFile("closed/NPN.wrk", Catalogue(2));
+  ::chmod("closed/NPN.wrk", 0666);
+  fs::create_directory("sticky");
+  dir.WriteFile("sticky/NPN.wrk", Catalogue(2));
+  ::chmod("sticky/NPN.wrk", 0666);
+  ::chmod("sticky", 01777);
+  const std::string failure = AsUnprivilegedUser(
+      [&] {
+        std::string why;
+        for (const char* place : {"shared", "closed", "sticky"}) {
+          ::chdir((dir.path() / place).c_str());
+          TestProgram p;
+          Load(p);
+          if (!EditAndSave(p)) why += std::string(place) + ": the save failed; ";
+          if (dir.ReadFile(std::string(place) + "/NPN.wrk") != WorkFileBytes(p.state.records))
+            why += std::string(place) + ": not saved; ";
+          if (fs::exists("NPN.wrk.bak") || fs::exists(dir.path() / "NPN.wrk.bak"))
+            why += std::string(place) + ": the copy of the old content was left; ";
+        }
+        return why;
+      },
+      kUsers);
+  EXPECT_EQ(failure, "");
+  struct stat st {};
+  ASSERT_EQ(::stat("shared/NPN.wrk", &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_gid, kUsers);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  ASSERT_EQ(::stat("sticky/NPN.wrk", &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+}
+
+// A write in place that fails half-way (the file size limit) puts the old
+// content back, and the message names the disk.
+TEST(WorkFileSave, AFailedWriteInPlacePutsTheOldContentBack) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", Catalogue(1));
+  fs::create_hard_link("NPN.wrk", "other.wrk");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    constexpr rlim_t kTwoRecords = rlim_t{2} * kRecordSize;
+    const rlimit limit{kTwoRecords, kTwoRecords};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    TestProgram p;
+    Load(p);
+    p.AddNumberedRecords(3);
+    p.terminal.AddKeys({keys::kEsc});
+    const bool saved = EditAndSave(p);
+    ::_exit(!saved && WasShown(p, 11, "диск переполнен") ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "no \"диск переполнен\"";
+  EXPECT_TRUE(dir.ReadFile("NPN.wrk") == Catalogue(1)) << "the old content is not back";
+  EXPECT_EQ(fs::hard_link_count("NPN.wrk"), 2u);
+  EXPECT_FALSE(fs::exists("NPN.wrk.bak"));
 }
 
 TEST(WorkFileSave, AFileChangedBySomeoneElseIsReplacedOnlyAfterAYes) {
@@ -333,6 +486,59 @@ TEST(WorkFileLoad, ASecondCopyIsToldTheCatalogueIsOpen) {
   TestProgram third;
   Load(third);
   EXPECT_FALSE(WasShown(third, 10, "Каталог уже открыт другой"));
+}
+
+// Read along PATH (or beside the program) while the save would create
+// npn.wrk here: the lock is on the place of the save all the same.
+TEST(WorkFileLoad, ASecondCopyIsToldEvenBeforeTheSaveTargetExists) {
+  TempDir dir;
+  fs::create_directory("elsewhere");
+  dir.WriteFile("elsewhere/NPN.wrk", Catalogue(2));
+  fs::create_directory("here");
+  fs::current_path("here");
+  TestProgram first;
+  LoadAlongPath(first, dir.path() / "elsewhere");
+  EXPECT_FALSE(WasShown(first, 10, "Каталог уже открыт другой"));
+  TestProgram second;
+  LoadAlongPath(second, dir.path() / "elsewhere");
+  EXPECT_TRUE(WasShown(second, 10, "Каталог уже открыт другой"));
+  fs::current_path(dir.path());
+}
+
+// A copy is named only beside the catalogue it was made from, as its note
+// says; one without a note only in the current directory, where copies
+// were written before they had notes.
+TEST(WorkFileLoad, AnEmergencyCopyIsNamedOnlyBesideItsOwnCatalogue) {
+  TempDir dir;
+  dir.WriteFile("NPN.wrk", Catalogue(2));
+  const timespec older[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+  ::utimensat(AT_FDCWD, "NPN.wrk", older, 0);
+  fs::create_directory("home");
+  const std::string home = (dir.path() / "home").string();
+  ::setenv("HOME", home.c_str(), 1);
+  const std::string mine = (fs::canonical(dir.path()) / "NPN.wrk").string() + "\n";
+  struct Case {
+    const char* copy;
+    const char* note;  // nullptr: none
+    bool named;
+  };
+  const Case cases[] = {
+      {"home/npn.wrk.save", "/another/place/npn.wrk\n", false},
+      {"home/npn.wrk.save", nullptr, false},
+      {"home/npn.wrk.save", mine.c_str(), true},
+      {"npn.wrk.save.2", nullptr, true},
+      {"npn.wrk.save.2", "/another/place/npn.wrk\n", false},
+  };
+  for (const Case& c : cases) {
+    dir.WriteFile(c.copy, Catalogue(1));
+    if (c.note) dir.WriteFile(std::string(c.copy) + ".from", c.note);
+    TestProgram p;
+    Load(p);
+    EXPECT_EQ(WasShown(p, 10, "Есть аварийная копия новее:"), c.named)
+        << c.copy << " " << (c.note ? c.note : "(no note)");
+    fs::remove(c.copy);
+    fs::remove(std::string(c.copy) + ".from");
+  }
 }
 
 TEST(WorkFileLoad, AnEmergencyCopyNewerThanTheCatalogueIsNamed) {

@@ -351,3 +351,43 @@ TEST(NpnwrkCommands, PictureEncodeRefusesOtherSizesBeforeDecoding) {
   EXPECT_EQ(r.err, "npnwrk: big.png: the image is 4096 x 4096 pixels; a picture is 640 x 350\n");
   EXPECT_FALSE(fs::exists("big.bin"));
 }
+
+// Where the output goes: "-o -" is standard output for export, never a file
+// named "-"; export to a terminal without -o is refused, since the records'
+// bytes could work as commands there; the commands that write files refuse
+// "-o -". A read-only output is named as such, and a drawings directory
+// that cannot be read is one error.
+TEST(NpnwrkCommands, OutputsAndTheirFailuresAreNamed) {
+  TempDir dir;
+  WriteInputs(dir);
+  const Outcome dash = Npnwrk({"export", "NPN.wrk", "-o", "-"});
+  EXPECT_EQ(dash.code, kExitOk);
+  EXPECT_EQ(dash.out, dir.ReadFile("in.csv"));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+  std::ostringstream out, err;
+  EXPECT_EQ(RunNpnwrk({"export", "NPN.wrk"}, out, err, true), kExitBadUsage);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("-o -"), std::string::npos) << err.str();
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunNpnwrk({"export", "NPN.wrk", "-o", "-"}, out2, err2, true), kExitOk);
+  EXPECT_EQ(out2.str(), dash.out);
+  EXPECT_EQ(Npnwrk({"import", "in.csv", "-o", "-"}).code, kExitBadUsage);
+  EXPECT_FALSE(std::filesystem::exists("-"));
+  const std::string failure = AsUnprivilegedUser([&] {
+    dir.WriteFile("ro.wrk", "old");
+    ::chmod("ro.wrk", 0444);
+    const Outcome ro = Npnwrk({"import", "in.csv", "-o", "ro.wrk"});
+    if (ro.code != kExitBadData)
+      return "import over a read-only file: code " + std::to_string(ro.code);
+    if (ro.err.find("ro.wrk: may not be written (Permission denied)") == std::string::npos)
+      return "the read-only output: " + ro.err;
+    return std::string();
+  });
+  EXPECT_EQ(failure, "");
+  const Outcome lint = Npnwrk({"lint", "--drawings", "/nonexistent", "NPN.wrk"});
+  EXPECT_EQ(lint.code, kExitBadData);
+  EXPECT_EQ(lint.out, "");
+  EXPECT_EQ(lint.err,
+            "npnwrk: /nonexistent: the drawings directory cannot be read: No such file or "
+            "directory\n");
+}

@@ -226,7 +226,8 @@ TEST(LintCommand, ReadsCsvAndRefusesWhatItCannotRead) {
   TempDir dir;
   dir.WriteFile("x.wrk", WorkFileBytes({Record({{84, "100"}})}));
   ASSERT_EQ(Npnwrk({"export", "x.wrk", "-o", "cat.CSV"}).code, kExitOk);
-  const Outcome csv = Npnwrk({"lint", "--drawings", "/nonexistent", "cat.CSV"});
+  std::filesystem::create_directory("nodrawings");
+  const Outcome csv = Npnwrk({"lint", "--drawings", "nodrawings", "cat.CSV"});
   EXPECT_EQ(csv.code, kExitOk);
   EXPECT_NE(csv.out.find("field 84 (Iкmax,А): 100 outside the plausible 0.001 ... 5 for a package "
                          "of the class TO-92, SOT-23 and the like"),

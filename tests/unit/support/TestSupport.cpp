@@ -86,7 +86,8 @@ std::string WorkFileBytes(const std::vector<TransistorRecord>& records) {
   return bytes;
 }
 
-std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
+std::string AsUnprivilegedUser(const std::function<std::string()>& body,
+                               std::optional<gid_t> group) {
   constexpr uid_t kNobody = 65534;
   const bool root = ::geteuid() == 0;
   if (root && ::chown(".", kNobody, kNobody) != 0) return "cannot hand the directory to nobody";
@@ -96,8 +97,8 @@ std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
   if (child == 0) {
     ::close(pipeFds[0]);
     std::string failure;
-    if (root &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+    if (root && (::setgroups(group ? 1 : 0, group ? &*group : nullptr) != 0 ||
+                 ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
       failure = "cannot become nobody";
     } else {
       try {

@@ -76,5 +76,7 @@ std::string WorkFileBytes(const std::vector<TransistorRecord>& records);
 // so that permission checks mean the same under root CI; the calling user
 // otherwise. The current directory is handed to that user first. `body`
 // gives an empty text when all went well, else what went wrong; so does the
-// result, which also reports a child that crashed.
-std::string AsUnprivilegedUser(const std::function<std::string()>& body);
+// result, which also reports a child that crashed. Under root, `group` is
+// given to nobody as its one supplementary group.
+std::string AsUnprivilegedUser(const std::function<std::string()>& body,
+                               std::optional<gid_t> group = std::nullopt);

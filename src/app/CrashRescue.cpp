@@ -1,0 +1,70 @@
+#include "app/CrashRescue.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+
+#include "catalogue/WorkFile.h"
+
+namespace {
+
+std::atomic<const ProgramState*> gArmed{nullptr};
+PreparedCopy gPrepared;
+
+void Say(const char* text) {
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text, std::strlen(text));
+}
+
+}  // namespace
+
+bool ChangesToKeep(const ProgramState& state, int& leaveOut) {
+  leaveOut = 0;
+  bool modified = state.modified;
+  const int form = state.newForm.record;
+  if (form > 0 && form <= state.recordCount()) {
+    bool blank = true;
+    for (const std::uint8_t byte : state.records.Record(form).image()) blank = blank && byte == 0;
+    if (blank) {
+      leaveOut = form;
+      modified = state.newForm.modifiedBefore;
+    }
+  }
+  return modified && state.recordCount() > (leaveOut > 0 ? 1 : 0);
+}
+
+PreparedCopy PlanEmergencyCopy(const ProgramState& state) {
+  const std::string savePath = state.workFile.savePath.empty()
+                                   ? SaveTargetPath(state.workFile.loadedPath)
+                                   : state.workFile.savePath;
+  return PrepareCopy(EmergencyCopyPlaces(state.workFile.loadedPath), CatalogueIdentity(savePath));
+}
+
+void ArmCrashRescue(const ProgramState& state) {
+  gArmed = nullptr;
+  gPrepared = PlanEmergencyCopy(state);
+  gArmed = &state;
+}
+
+void DisarmCrashRescue() {
+  gArmed = nullptr;
+}
+
+void RescueAfterCrash(int signal) {
+  const ProgramState* state = gArmed.exchange(nullptr);
+  char number[4] = {static_cast<char>('0' + signal / 10 % 10), static_cast<char>('0' + signal % 10),
+                    '\n', '\0'};
+  Say("npn: ended by signal ");
+  Say(signal < 10 ? number + 1 : number);
+  int leaveOut = 0;
+  if (!state || !ChangesToKeep(*state, leaveOut)) return;
+  char path[PreparedCopy::kMaxPath];
+  if (WriteEmergencyCopyNow(state->records, gPrepared, path, leaveOut)) {
+    Say("npn: unsaved changes were written to ");
+    Say(path);
+    Say("\n");
+  } else {
+    Say("npn: the unsaved changes could not be written\n");
+  }
+}
