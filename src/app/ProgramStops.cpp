@@ -37,6 +37,11 @@ void KeepUnsavedChanges(const ProgramState& state, std::FILE* err) {
 
 int RunUntilStopped(ProgramState& state, const std::function<void(ProgramState&)>& body,
                     const std::function<void()>& restoreTerminal, std::FILE* err) {
+  // However the run ends, a crash afterwards finds no state to write: the
+  // changes were saved, given up, or kept by the stop below.
+  struct Disarm {
+    ~Disarm() { DisarmCrashRescue(); }
+  } disarm;
   int code = 0;
   try {
     body(state);
@@ -61,6 +66,5 @@ int RunUntilStopped(ProgramState& state, const std::function<void(ProgramState&)
     code = kInternalErrorExit;
   }
   KeepUnsavedChanges(state, err);
-  DisarmCrashRescue();
   return code;
 }
