@@ -24,14 +24,18 @@ namespace {
 
 constexpr std::string_view kReset = "\x1b[?1049l<reset>";
 
-void BadPointer() {
+// The faults are made for real even in the sanitizer build, whose checks
+// would otherwise report them first and exit.
+#define NPN_REAL_FAULT __attribute__((no_sanitize("undefined", "address")))
+
+NPN_REAL_FAULT void BadPointer() {
   volatile int* nowhere = nullptr;
   *nowhere = 1;
 }
 
 // Deeper without end, until the stack runs out (`limit` only keeps the
 // compiler from calling it endless).
-int Deeper(int depth, int limit) {
+NPN_REAL_FAULT int Deeper(int depth, int limit) {
   volatile char room[4096];
   room[0] = static_cast<char>(depth);
   if (depth == limit) return 0;
@@ -42,7 +46,7 @@ void StackOverflow() {
   std::printf("%d", Deeper(0, -1));
 }
 
-void DivideByZero() {
+NPN_REAL_FAULT void DivideByZero() {
   volatile int zero = 0;
   volatile int seven = 7;  // not 1, whose quotient the compiler finds without dividing
   volatile int quotient = seven / zero;
@@ -50,7 +54,7 @@ void DivideByZero() {
 }
 
 // Reading a mapped page past the end of an empty file.
-void BusError() {
+NPN_REAL_FAULT void BusError() {
   std::FILE* empty = std::tmpfile();
   const auto* page = static_cast<volatile const char*>(
       ::mmap(nullptr, 4096, PROT_READ, MAP_SHARED, ::fileno(empty), 0));
