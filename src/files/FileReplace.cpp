@@ -104,6 +104,13 @@ bool ReadAll(int fd, std::string& out) {
   }
 }
 
+void SyncDirectory(const std::string& dir) {
+  if (const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
 // A flushed copy of `bytes` as "NAME.bak" (or the first free "NAME.bak.N")
 // in `dir`; its path, or empty with errno set.
 std::string WriteBackupIn(const std::string& dir, const std::string& name, std::string_view bytes) {
@@ -125,6 +132,8 @@ std::string WriteBackupIn(const std::string& dir, const std::string& name, std::
       errno = ok ? errno : error;
       return {};
     }
+    // Its name too must outlive a crash while the file is overwritten.
+    SyncDirectory(dir);
     return path;
   }
   errno = EEXIST;
@@ -142,13 +151,6 @@ std::string WriteBackup(const std::string& dir, const std::string& name, std::st
   }
   errno = besideError;
   return {};
-}
-
-void SyncDirectory(const std::string& dir) {
-  if (const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
 }
 
 // Overwrites the file where it is, so that its inode, links, owner, group
