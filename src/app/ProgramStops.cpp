@@ -49,7 +49,7 @@ int RunUntilStopped(ProgramState& state, const std::function<void(ProgramState&)
     return 0;
   } catch (const TerminationRequest& stop) {
     restoreTerminal();
-    code = 128 + stop.signal;
+    code = stop.signal == TerminationRequest::kLeftAtNotice ? 0 : 128 + stop.signal;
   } catch (const RuntimeError& e) {
     restoreTerminal();
     code = ReportRuntimeError(e, err);

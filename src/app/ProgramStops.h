@@ -15,8 +15,9 @@ inline constexpr int kInternalErrorExit = 70;
 // Runs `body` over the state. Gives 0 when it returns; otherwise calls
 // `restoreTerminal`, reports on `err`, writes the emergency copy when the
 // catalogue is modified, and gives the exit status: 128 + the signal for a
-// termination request, the error number for a run-time error, 203 for no
-// memory, kInternalErrorExit for anything else.
+// termination request (0 when the user left at the notice), the error
+// number for a run-time error, 203 for no memory, kInternalErrorExit for
+// anything else.
 int RunUntilStopped(ProgramState& state, const std::function<void(ProgramState&)>& body,
                     const std::function<void()>& restoreTerminal, std::FILE* err);
 

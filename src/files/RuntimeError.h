@@ -22,8 +22,12 @@ struct RuntimeError : std::runtime_error {
   std::string detail;  // an optional explanation printed on the line before
 };
 
-// The terminal was hung up or the process was told to terminate.
+// The terminal was hung up or the process was told to terminate; or, with
+// kLeftAtNotice, the user left while the window was too small to show the
+// screen.
 struct TerminationRequest : std::runtime_error {
+  static constexpr int kLeftAtNotice = 0;
+
   explicit TerminationRequest(int signalNumber)
       : std::runtime_error("terminated"), signal(signalNumber) {}
   int signal;

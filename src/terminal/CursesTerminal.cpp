@@ -21,10 +21,12 @@
 #include "terminal/CursesSession.h"
 #include "terminal/InputReader.h"
 #include "terminal/MonotonicClock.h"
+#include "terminal/NoticeKeys.h"
 #include "terminal/PicturePainter.h"
 #include "terminal/PictureQuery.h"
 #include "terminal/RawOutput.h"
 #include "terminal/ScreenPainter.h"
+#include "terminal/ScreenPlacement.h"
 #include "terminal/SignalPipe.h"
 #include "terminal/Speaker.h"
 #include "terminal/TerminalModes.h"
@@ -77,6 +79,7 @@ struct CursesTerminal::Impl {
   void OnAnswer(const TerminalAnswer& answer);
   void ChoosePictureTarget();
   bool WaitUntil(std::int64_t deadlineUs, bool wantKey);  // deadline -1: no limit
+  void DropKeysBehindNotice();
   void HandleSignals();
   void Suspend();
   void Redraw();
@@ -95,6 +98,7 @@ struct CursesTerminal::Impl {
   // The keys and mouse events read, mouse cells already in screen cells.
   std::deque<InputEvent> events;
   WindowSize size;
+  NoticeKeys noticeKeys;
   std::int64_t pauseEndUs = 0;  // where the last pause was to end
   PictureQuery pictureQuery;
   bool pictureTargetChosen = false;
@@ -156,8 +160,8 @@ void CursesTerminal::Impl::AwaitUtf8Answer() {
 
 // Moves what the decoder made into the event queue: a mouse event's cell
 // becomes a cell of the 80 x 25 screen by where the screen stands now, as
-// the click came (0, 0 while the terminal is too small to show it); the
-// answers go to the start-up questions.
+// the click came; the answers go to the start-up questions. Behind the
+// notice nothing stays queued.
 void CursesTerminal::Impl::TakeInput() {
   while (input.HasEvent()) {
     InputEvent event = input.TakeEvent();
@@ -166,15 +170,11 @@ void CursesTerminal::Impl::TakeInput() {
       continue;
     }
     if (auto* mouse = std::get_if<MouseEvent>(&event.what)) {
-      if (!FitsScreen(size)) {
-        mouse->row = mouse->col = 0;
-      } else {
-        mouse->row -= ScreenTop(size);
-        mouse->col -= ScreenLeft(size);
-      }
+      *mouse = ToScreenCell(*mouse, PlaceScreen(size));
     }
     events.push_back(std::move(event));
   }
+  DropKeysBehindNotice();
 }
 
 void CursesTerminal::Impl::OnAnswer(const TerminalAnswer& answer) {
@@ -232,6 +232,23 @@ bool CursesTerminal::Impl::WaitUntil(std::int64_t deadlineUs, bool wantKey) {
   }
 }
 
+// While the notice shows, the keys are dropped as they come, and a way to
+// leave ends the program as a stop would: the unsaved changes go to the
+// emergency copy, since no question about them can be seen.
+void CursesTerminal::Impl::DropKeysBehindNotice() {
+  if (PlaceScreen(size).fits) {
+    noticeKeys.Reset();
+    return;
+  }
+  while (!events.empty()) {
+    const KeyWord key = events.front().AsKey();
+    events.pop_front();
+    if (noticeKeys.Leaves(key, NowUs())) {
+      throw TerminationRequest(TerminationRequest::kLeftAtNotice);
+    }
+  }
+}
+
 void CursesTerminal::Impl::HandleSignals() {
   if (const int stop = signals.StopSignal(); stop != 0) throw TerminationRequest(stop);
   if (!session) return;
@@ -246,6 +263,7 @@ void CursesTerminal::Impl::HandleSignals() {
   size = QueryWindowSize(outFd, size);
   resizeterm(size.rows, size.cols);
   Redraw();
+  DropKeysBehindNotice();
 }
 
 // Gives the terminal back while the process is stopped; the redraw follows

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
-#include <vector>
 
 #include "terminal/CursesHeader.h"
+#include "terminal/ScreenPlacement.h"
 #include "text/Cp866.h"
 
 namespace {
@@ -24,27 +24,6 @@ std::array<wchar_t, 256> BuildGlyphs() {
     glyphs[b] = wcwidth(cp) == 1 ? cp : L'?';
   }
   return glyphs;
-}
-
-// The notice for a terminal too small for the screen, broken into lines
-// that fit its width (the sizes are not broken).
-std::vector<std::string> SmallTerminalNotice(int rows, int cols) {
-  const std::vector<std::string> words = {
-      "npn",  "needs", "a",     "terminal",
-      "of",   "at",    "least", "80 x 25;",
-      "this", "one",   "is",    std::to_string(cols) + " x " + std::to_string(rows) + "."};
-  std::vector<std::string> lines(1);
-  for (const std::string& word : words) {
-    std::string& line = lines.back();
-    if (line.empty()) {
-      line = word;
-    } else if (static_cast<int>(line.size() + 1 + word.size()) <= cols) {
-      line += " " + word;
-    } else {
-      lines.push_back(word);
-    }
-  }
-  return lines;
 }
 
 }  // namespace
@@ -72,20 +51,23 @@ void ScreenPainter::Forget() {
 }
 
 void ScreenPainter::Paint(const WindowSize& size) {
-  if (!FitsScreen(size)) {
+  const ScreenPlacement placement = PlaceScreen(size);
+  if (!placement.fits) {
     PaintNotice(size);
   } else {
-    PaintScreen(size);
+    PaintScreen(placement);
   }
   refresh();
 }
 
-void ScreenPainter::PaintScreen(const WindowSize& size) {
-  const int top = ScreenTop(size);
-  const int left = ScreenLeft(size);
-  for (int row = 1; row <= Screen::kRows; ++row) {
+void ScreenPainter::PaintScreen(const ScreenPlacement& placement) {
+  const int top = placement.top;
+  const int left = placement.left;
+  const Screen& shown = placement.folded ? FoldTopRow(shown_) : shown_;
+  if (placement.folded != drawnFolded_) drawnValid_ = false;
+  for (int row = placement.firstRow(); row <= Screen::kRows; ++row) {
     for (int col = 1; col <= Screen::kCols; ++col) {
-      const Cell cell = shown_.Get(row, col);
+      const Cell cell = shown.Get(row, col);
       if (drawnValid_ && drawn_.Get(row, col) == cell) continue;
       const CellStyle style = CellStyleFor(cell.attr, depth_);
       const wchar_t text[2] = {style.blank ? L' ' : glyphs_[cell.ch], L'\0'};
@@ -94,9 +76,10 @@ void ScreenPainter::PaintScreen(const WindowSize& size) {
       mvwadd_wch(stdscr, top + row - 1, left + col - 1, &wide);
     }
   }
-  drawn_ = shown_;
+  drawn_ = shown;
   drawnValid_ = true;
-  PlaceCursor(top, left);
+  drawnFolded_ = placement.folded;
+  PlaceCursor(placement);
 }
 
 void ScreenPainter::SetCursorVisibility(int visibility) {
@@ -104,26 +87,26 @@ void ScreenPainter::SetCursorVisibility(int visibility) {
   cursorVisibility_ = visibility;
 }
 
-void ScreenPainter::PlaceCursor(int top, int left) {
+void ScreenPainter::PlaceCursor(const ScreenPlacement& placement) {
   SetCursorVisibility(cursor_.visible ? 1 : 0);
   // A hidden cursor stays wherever the last change left it: no moves sent.
   leaveok(stdscr, cursor_.visible ? FALSE : TRUE);
   if (cursor_.visible) {
-    const int row = std::clamp(cursor_.row, 1, Screen::kRows);
+    const int row = std::clamp(cursor_.row, placement.firstRow(), Screen::kRows);
     const int col = std::clamp(cursor_.col, 1, Screen::kCols);
-    wmove(stdscr, top + row - 1, left + col - 1);
+    wmove(stdscr, placement.top + row - 1, placement.left + col - 1);
   }
 }
 
 void ScreenPainter::PaintNotice(const WindowSize& size) {
   werase(stdscr);
   drawnValid_ = false;
-  const auto lines = SmallTerminalNotice(size.rows, size.cols);
+  const auto lines = SmallWindowNotice(size.rows, size.cols);
   const int top = std::max(0, (size.rows - static_cast<int>(lines.size())) / 2);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int width = static_cast<int>(lines[i].size());
-    mvwaddnstr(stdscr, top + static_cast<int>(i), std::max(0, (size.cols - width) / 2),
-               lines[i].c_str(), size.cols);
+    const int width = NoticeWidth(lines[i]);
+    mvwaddstr(stdscr, top + static_cast<int>(i), std::max(0, (size.cols - width) / 2),
+              lines[i].c_str());
   }
   SetCursorVisibility(0);
   leaveok(stdscr, TRUE);

@@ -1,12 +1,13 @@
 #pragma once
-// Draws the 80 x 25 screen into curses: centred in a larger terminal, a short
-// notice in a smaller one. Only the cells that changed since the last paint
-// are handed to curses.
+// Draws the 80 x 25 screen into curses where ScreenPlacement puts it: centred
+// in a larger terminal, folded into 24 rows, a short notice in a smaller one. Only the cells that
+// changed since the last paint are handed to curses.
 
 #include <array>
 
 #include "console/Screen.h"
 #include "console/Terminal.h"
+#include "terminal/ScreenPlacement.h"
 #include "terminal/TerminalColours.h"
 #include "terminal/WindowSize.h"
 
@@ -25,9 +26,9 @@ class ScreenPainter {
 
  private:
   void Paint(const WindowSize& size);
-  void PaintScreen(const WindowSize& size);
+  void PaintScreen(const ScreenPlacement& placement);
   void PaintNotice(const WindowSize& size);
-  void PlaceCursor(int top, int left);
+  void PlaceCursor(const ScreenPlacement& placement);
   void SetCursorVisibility(int visibility);
 
   ColourDepth depth_;
@@ -37,5 +38,6 @@ class ScreenPainter {
   bool presented_ = false;
   Screen drawn_;  // what the curses window holds of it
   bool drawnValid_ = false;
+  bool drawnFolded_ = false;
   int cursorVisibility_ = -1;
 };

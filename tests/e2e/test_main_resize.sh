@@ -14,9 +14,10 @@ e2e_row 5 | grep -q "^           ╔═" || e2e_fail "frame not centred: $(e2e_r
 e2e_expect_row 28 "1Новый"
 
 e2e_tmux resize-window -t "$E2E_SESSION" -x 60 -y 20
-e2e_wait_text "needs a terminal of at least 80 x 25"
+e2e_wait_text "Окно терминала мало: 60 x 20;"
+e2e_wait_text "нужно не меньше 80 x 24."
 e2e_tmux resize-window -t "$E2E_SESSION" -x 80 -y 25
-e2e_wait_gone "needs a terminal"
+e2e_wait_gone "Окно терминала мало"
 e2e_expect_row 2 "ТРАНЗИСТОРЫ"
 e2e_expect_row 3 "КТ 1А"
 e2e_keys F10

@@ -59,6 +59,8 @@ TEST(ProgramStops, EveryWayOfStoppingRestoresTheTerminalThenKeepsTheChanges) {
   };
   const Case cases[] = {
       {"HangUp", [] { throw TerminationRequest(SIGHUP); }, 128 + SIGHUP, ""},
+      {"F10AtTheNotice", [] { throw TerminationRequest(TerminationRequest::kLeftAtNotice); }, 0,
+       ""},
       {"RuntimeError", [] { throw RuntimeError(5, "ShowPackagePicture"); }, 5,
        "Runtime error 005 at ShowPackagePicture.\n"},
       {"NoMemory", [] { throw std::bad_alloc(); }, 203, "Runtime error 203 at main.\n"},
