@@ -3,6 +3,13 @@
 // bytes (background in bits 4-6, foreground in bits 0-3). Screens name a role,
 // never a raw attribute, so the colour scheme lives here alone, and a terminal
 // without colours can keep the roles apart by other means.
+//
+// Each role also has the attribute it shows in where the terminal's own
+// palette stands for the EGA colours (8 or 16 colours, NPN_COLORS=terminal).
+// Common palettes make some EGA pairs unreadable: bright yellow on light
+// grey, the selected name, is 1.17:1 in xterm's colours and 1.29:1 in GNOME
+// Terminal's, where EGA gives 2.18:1. Those roles take a pair that reads in
+// the palettes of xterm, VTE, GNOME Terminal and the Linux console.
 
 #include <array>
 #include <cstddef>
@@ -23,23 +30,34 @@ enum class ColourRole : std::uint8_t {
 struct ColourRoleEntry {
   ColourRole role;
   std::uint8_t attr;
-  std::string_view name;  // for messages and test output
+  std::uint8_t paletteAttr;  // the attribute shown with the terminal's palette
+  std::string_view name;     // for messages and test output
 };
 
 inline constexpr std::array<ColourRoleEntry, 8> kColourRoles = {{
-    {ColourRole::kPlain, 0x07, "plain"},               // light grey on black
-    {ColourRole::kPanel, 0x70, "panel"},               // black on light grey
-    {ColourRole::kValue, 0x30, "value"},               // black on cyan
-    {ColourRole::kFrame, 0x17, "frame"},               // white on blue
-    {ColourRole::kName, 0x1E, "name"},                 // yellow on blue
-    {ColourRole::kHighlight, 0x7E, "highlight"},       // yellow on light grey
-    {ColourRole::kPageLabel, 0x02, "page label"},      // green on black
-    {ColourRole::kControlChar, 0x45, "control char"},  // magenta on red
+    {ColourRole::kPlain, 0x07, 0x07, "plain"},           // light grey on black
+    {ColourRole::kPanel, 0x70, 0x70, "panel"},           // black on light grey
+    {ColourRole::kValue, 0x30, 0x30, "value"},           // black on cyan
+    {ColourRole::kFrame, 0x17, 0x17, "frame"},           // white on blue
+    {ColourRole::kName, 0x1E, 0x1E, "name"},             // yellow on blue
+    {ColourRole::kHighlight, 0x7E, 0x60, "highlight"},   // yellow on light grey; black on brown
+    {ColourRole::kPageLabel, 0x02, 0x02, "page label"},  // green on black
+    // Magenta on red marks a control character in a typed line (1.2:1 even
+    // in EGA colours); with the palette, white on red keeps it readable.
+    {ColourRole::kControlChar, 0x45, 0x4F, "control char"},
 }};
 
 // The attribute byte of a role.
 constexpr std::uint8_t Attr(ColourRole role) {
   return kColourRoles[static_cast<std::size_t>(role)].attr;
+}
+// The attribute to show in place of `attr` where the terminal's palette is
+// used: a role's palette attribute, any other attribute itself.
+constexpr std::uint8_t PaletteAttr(std::uint8_t attr) {
+  for (const ColourRoleEntry& entry : kColourRoles) {
+    if (entry.attr == attr) return entry.paletteAttr;
+  }
+  return attr;
 }
 // The PC background colour (0-7) of a role, for SetBackground.
 constexpr int Background(ColourRole role) {

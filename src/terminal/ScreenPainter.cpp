@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "console/ColourRoles.h"
 #include "terminal/CursesHeader.h"
 #include "terminal/ScreenPlacement.h"
 #include "text/Cp866.h"
@@ -28,7 +29,12 @@ std::array<wchar_t, 256> BuildGlyphs() {
 
 }  // namespace
 
-ScreenPainter::ScreenPainter(ColourDepth depth) : depth_(depth), glyphs_(BuildGlyphs()) {}
+ScreenPainter::ScreenPainter(ColourDepth depth) : depth_(depth), glyphs_(BuildGlyphs()) {
+  // The margin around the centred screen, and the notice's ground, are the
+  // screen's black, not the terminal's own background (white in xterm).
+  const CellStyle plain = CellStyleFor(Attr(ColourRole::kPlain), depth_);
+  wbkgdset(stdscr, ' ' | COLOR_PAIR(plain.pair));
+}
 
 void ScreenPainter::Present(const Screen& screen, const CursorState& cursor,
                             const WindowSize& size) {
@@ -65,6 +71,7 @@ void ScreenPainter::PaintScreen(const ScreenPlacement& placement) {
   const int left = placement.left;
   const Screen& shown = placement.folded ? FoldTopRow(shown_) : shown_;
   if (placement.folded != drawnFolded_) drawnValid_ = false;
+  if (!drawnValid_) werase(stdscr);  // the margin in the background's black
   for (int row = placement.firstRow(); row <= Screen::kRows; ++row) {
     for (int col = 1; col <= Screen::kCols; ++col) {
       const Cell cell = shown.Get(row, col);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "console/ColourRoles.h"
 #include "picture/IndexedImage.h"
 
 namespace {
@@ -132,7 +133,9 @@ std::vector<ColourPair> ColourPairs(ColourDepth depth) {
   return pairs;
 }
 
-CellStyle CellStyleFor(std::uint8_t attr, ColourDepth depth) {
+CellStyle CellStyleFor(std::uint8_t screenAttr, ColourDepth depth) {
+  const bool ownPalette = depth == ColourDepth::kSixteen || depth == ColourDepth::kEight;
+  const std::uint8_t attr = ownPalette ? PaletteAttr(screenAttr) : screenAttr;
   const int fg = attr & 0x0F;
   const int bg = (attr >> 4) & 0x07;
   const bool bright = fg & 8;

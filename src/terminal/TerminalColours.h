@@ -9,7 +9,9 @@
 // terminal theme. With 16 or 8 colours, or when asked to, the terminal's own
 // palette is used: PC colour order is black, blue, green, cyan, red, magenta,
 // brown, grey; the terminal's (ANSI, curses) order is black, red, green,
-// yellow, blue, magenta, cyan, white. Blink (bit 7) is not shown.
+// yellow, blue, magenta, cyan, white; there the roles whose EGA pair does not
+// read in common palettes show in their palette attribute (ColourRoles.h).
+// Blink (bit 7) is not shown.
 
 #include <cstdint>
 #include <vector>

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "console/ColourRoles.h"
@@ -53,18 +56,19 @@ TEST(TerminalColours, SixteenColoursGiveEachAttributeItsOwnPair) {
   };
   for (const Case& c :
        {Case{0x17, kWhite, kBlue}, Case{0x1E, kYellow + kBright, kBlue}, Case{0x70, kBlack, kWhite},
-        Case{0x7E, kYellow + kBright, kWhite}, Case{0x30, kBlack, kCyan},
-        Case{0x02, kGreen, kBlack}, Case{0x06, kYellow, kBlack}, Case{0x45, kMagenta, kRed},
-        Case{0x00, kBlack, kBlack}, Case{0x08, kBlack + kBright, kBlack},
-        Case{0x9F, kWhite + kBright, kBlue}}) {
+        Case{0x7E, kBlack, kYellow}, Case{0x30, kBlack, kCyan}, Case{0x02, kGreen, kBlack},
+        Case{0x06, kYellow, kBlack}, Case{0x45, kWhite + kBright, kRed}, Case{0x00, kBlack, kBlack},
+        Case{0x08, kBlack + kBright, kBlack}, Case{0x9F, kWhite + kBright, kBlue}}) {
     const CellStyle style = CellStyleFor(c.attr, ColourDepth::kSixteen);
     ASSERT_EQ(pairs.count(style.pair), 1u) << std::hex << int(c.attr);
     EXPECT_EQ(pairs.at(style.pair).foreground, c.fg) << std::hex << int(c.attr);
     EXPECT_EQ(pairs.at(style.pair).background, c.bg) << std::hex << int(c.attr);
     EXPECT_FALSE(style.bold || style.dim || style.reverse || style.blank);
   }
-  for (int attr = 0; attr < 256; ++attr) {
-    const CellStyle style = CellStyleFor(static_cast<std::uint8_t>(attr), ColourDepth::kSixteen);
+  for (int screenAttr = 0; screenAttr < 256; ++screenAttr) {
+    const int attr = PaletteAttr(static_cast<std::uint8_t>(screenAttr));
+    const CellStyle style =
+        CellStyleFor(static_cast<std::uint8_t>(screenAttr), ColourDepth::kSixteen);
     EXPECT_EQ(pairs.at(style.pair).foreground, TerminalColour(attr & 0x0F)) << std::hex << attr;
     EXPECT_EQ(pairs.at(style.pair).background, TerminalColour((attr >> 4) & 7)) << std::hex << attr;
   }
@@ -95,10 +99,12 @@ TEST(TerminalColours, EightColoursShowBrightAsBoldWithinSixtyFourPairs) {
     EXPECT_EQ(style.dim, c.dim) << std::hex << int(c.attr);
     EXPECT_EQ(style.blank, c.blank) << std::hex << int(c.attr);
   }
-  for (int attr = 0; attr < 256; ++attr) {
+  for (int screenAttr = 0; screenAttr < 256; ++screenAttr) {
+    const int attr = PaletteAttr(static_cast<std::uint8_t>(screenAttr));
     const int fg = attr & 0x0F, bg = (attr >> 4) & 7;
     if ((fg & 7) == 0 && bg == 0) continue;
-    const CellStyle style = CellStyleFor(static_cast<std::uint8_t>(attr), ColourDepth::kEight);
+    const CellStyle style =
+        CellStyleFor(static_cast<std::uint8_t>(screenAttr), ColourDepth::kEight);
     ASSERT_EQ(pairs.count(style.pair), 1u) << std::hex << attr;
     EXPECT_EQ(pairs.at(style.pair).foreground, TerminalColour(fg & 7)) << std::hex << attr;
     EXPECT_EQ(pairs.at(style.pair).background, TerminalColour(bg)) << std::hex << attr;
@@ -199,6 +205,67 @@ TEST(TerminalColours, TheSelectedNameReadsAtLeastAsWellAsInEgaColours) {
   const Shown name256 = ShownColours(Attr(ColourRole::kName), ColourDepth::k256);
   EXPECT_GE(Quoted(Contrast(high256.fg, high256.bg)), 2.18);
   EXPECT_GE(Contrast(name256.fg, name256.bg), 12.0);
+}
+
+// The 16 colours (terminal order) of common terminals as they come.
+struct Palette {
+  const char* name;
+  std::array<std::uint32_t, 16> colours;
+};
+const Palette kPalettes[] = {
+    {"xterm",
+     {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5, 0x7F7F7F,
+      0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF}},
+    // VTE's own: the colours at 0xC0, the bright ones 0x3F higher.
+    {"VTE",
+     {0x000000, 0xC00000, 0x00C000, 0xC0C000, 0x0000C0, 0xC000C0, 0x00C0C0, 0xC0C0C0, 0x3F3F3F,
+      0xFF3F3F, 0x3FFF3F, 0xFFFF3F, 0x3F3FFF, 0xFF3FFF, 0x3FFFFF, 0xFFFFFF}},
+    // GNOME Terminal 3.46's own palette, over VTE's.
+    {"GNOME Terminal",
+     {0x171421, 0xC01C28, 0x26A269, 0xA2734C, 0x12488B, 0xA347BA, 0x2AA1B3, 0xD0CFCC, 0x5E5C64,
+      0xF66151, 0x33D17A, 0xE9AD0C, 0x2A7BDE, 0xC061CB, 0x33C7DE, 0xFFFFFF}},
+    // The Linux console: the VGA colours.
+    {"Linux console",
+     {0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA, 0x555555,
+      0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF}},
+};
+
+// The contrast of a role's text on its ground in a palette. With 8
+// colours a bright foreground is bold, which some terminals show bright
+// (xterm, the Linux console) and some not (VTE): the worse of the two.
+double RoleContrast(ColourRole role, ColourDepth depth, const Palette& palette) {
+  const auto pairs = PairsByNumber(depth);
+  const CellStyle style = CellStyleFor(Attr(role), depth);
+  const ColourPair& pair = pairs.at(style.pair);
+  const auto colour = [&](int n) { return palette.colours.at(static_cast<std::size_t>(n)); };
+  const std::uint32_t bg = colour(pair.background);
+  double worst = Contrast(colour(pair.foreground), bg);
+  if (style.bold) worst = std::min(worst, Contrast(colour(pair.foreground + 8), bg));
+  return worst;
+}
+
+// Where the terminal's palette stands for the EGA colours, every role reads
+// at least as well as the selected name does in EGA colours (2.18:1), in
+// each common palette, with 16 colours and with 8.
+TEST(TerminalColours, EveryRoleReadsInTheCommonPalettes) {
+  std::string table;
+  bool allRead = true;
+  for (const ColourDepth depth : {ColourDepth::kSixteen, ColourDepth::kEight}) {
+    for (const ColourRoleEntry& role : kColourRoles) {
+      table += std::string(depth == ColourDepth::kSixteen ? "16 " : " 8 ") +
+               std::string(role.name) + ":";
+      for (const Palette& palette : kPalettes) {
+        const double ratio = Quoted(RoleContrast(role.role, depth, palette));
+        allRead = allRead && ratio >= 2.18;
+        table += " " + std::string(palette.name) + " " + std::to_string(ratio).substr(0, 5);
+      }
+      table += "\n";
+    }
+  }
+  EXPECT_TRUE(allRead) << table;
+  // The selected name in xterm's colours, as measured on its screen.
+  EXPECT_EQ(Quoted(RoleContrast(ColourRole::kHighlight, ColourDepth::kEight, kPalettes[0])), 12.33)
+      << table;
 }
 
 TEST(TerminalColours, WithoutColoursEachAttributeGetsItsGroundsStyle) {
