@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/FieldLayout.h"
@@ -53,7 +54,21 @@ constexpr std::array<FigureColumn, 6> kFigureColumns = {{
 constexpr int kPositionCol = 62, kPositionWidth = 11;
 constexpr char kFrameLine = '\xCD';  // ═
 // The place for the key hints in the bottom frame line, from column 7.
+constexpr int kHintCol = kLeft + 3;
 constexpr std::size_t kHintWidth = 52;
+
+// A key hint in the bottom frame line; a click on it is its key.
+struct Hint {
+  std::string_view text;  // code page 866
+  KeyWord key;
+};
+constexpr std::array<Hint, 3> kListHints = {{{"Enter - выбор"_cp866, keys::kEnter},
+                                             {"F4 - границы"_cp866, keys::kF4},
+                                             {"Esc - выход"_cp866, keys::kEsc}}};
+constexpr std::array<Hint, 3> kFormHints = {{{"Enter - отобрать"_cp866, keys::kEnter},
+                                             {"Esc - назад"_cp866, keys::kEsc},
+                                             {"стрелки - поле"_cp866, 0}}};
+constexpr const char* kHintGap = "   ";
 
 struct SubstituteView {
   ProgramState& state;
@@ -166,25 +181,68 @@ void Move(SubstituteView& view, int step) {
   if (view.selected >= view.top + kListRows) view.top = view.selected - kListRows + 1;
 }
 
-// The next key, with Esc at once (no wait for a digit after it). Any key
-// whose character is Esc or Enter counts as that key.
-KeyWord ReadBoxKey(Console& con) {
-  const KeyWord key = con.ReadKeyWord(Console::EscDigits::kOff);
-  if (keys::CharOf(key) == keys::kEscChar) return keys::kEsc;
-  if (keys::CharOf(key) == keys::kEnterChar) return keys::kEnter;
-  return key;
-}
-
 // Whose keys the bottom frame line shows.
 enum class Hints { kList, kBoundsForm };
 
 // The keys of the list, or of the bounds form, in the bottom frame line.
 void DrawHints(Console& con, Hints hints) {
-  std::string hint(hints == Hints::kBoundsForm
-                       ? " Enter - отобрать   Esc - назад   стрелки - поле "_cp866
-                       : " Enter - выбор   F4 - границы   Esc - выход "_cp866);
+  std::string hint = " ";
+  for (const Hint& h : hints == Hints::kBoundsForm ? kFormHints : kListHints) {
+    if (hint.size() > 1) hint += kHintGap;
+    hint += h.text;
+  }
+  hint += ' ';
   hint.resize(kHintWidth, kFrameLine);
-  con.WriteAt(hint, kBottom, kLeft + 3, Attr(ColourRole::kPanel));
+  con.WriteAt(hint, kBottom, kHintCol, Attr(ColourRole::kPanel));
+}
+
+// The key of the list's hint at a column of the bottom frame line; 0 for none.
+KeyWord HintKeyAt(int col) {
+  int from = kHintCol + 1;
+  for (const Hint& h : kListHints) {
+    const int to = from + static_cast<int>(h.text.size());
+    if (col >= from && col < to) return h.key;
+    from = to + static_cast<int>(std::string_view(kHintGap).size());
+  }
+  return 0;
+}
+
+bool InsideBox(int row, int col) {
+  return row >= kTop && row <= kBottom && col >= kLeft && col <= kRight;
+}
+
+// A mouse event in the box as the key it stands for, 0 for none: the wheel
+// moves as Up and Down do; a click on a row selects it, and on the selected
+// row (the second click of a double click among them) chooses it as Enter
+// does; a click on a hint is its key, and one outside the box leaves it as
+// Esc does. Only the left button clicks.
+KeyWord MouseKey(SubstituteView& view, const MouseEvent& mouse) {
+  if (mouse.kind == MouseEvent::Kind::kWheelUp) return keys::kUp;
+  if (mouse.kind == MouseEvent::Kind::kWheelDown) return keys::kDown;
+  if (mouse.button != MouseEvent::Button::kLeft) return 0;
+  if (!InsideBox(mouse.row, mouse.col)) return keys::kEsc;
+  if (mouse.row == kBottom) return HintKeyAt(mouse.col);
+  const int index = view.top + mouse.row - kFirstListRow;
+  const bool onRow = mouse.row >= kFirstListRow && mouse.col > kLeft && mouse.col < kRight;
+  if (!onRow || index >= static_cast<int>(view.rows.size())) return 0;
+  if (index == view.selected || mouse.kind == MouseEvent::Kind::kDoubleClick) {
+    view.selected = index;
+    return keys::kEnter;
+  }
+  view.selected = index;
+  return 0;
+}
+
+// The next key, with Esc at once (no wait for a digit after it). Any key
+// whose character is Esc or Enter counts as that key; a mouse event counts
+// as the key it stands for.
+KeyWord ReadBoxKey(SubstituteView& view) {
+  const InputEvent event = view.state.console.ReadEvent(Console::EscDigits::kOff);
+  if (const MouseEvent* mouse = event.mouse()) return MouseKey(view, *mouse);
+  const KeyWord key = event.AsKey();
+  if (keys::CharOf(key) == keys::kEscChar) return keys::kEsc;
+  if (keys::CharOf(key) == keys::kEnterChar) return keys::kEnter;
+  return key;
 }
 
 // Runs the box until Enter on a row (its record number) or Esc (0).
@@ -193,7 +251,7 @@ int ChooseSubstitute(SubstituteView& view) {
   for (;;) {
     DrawView(view);
     const int count = static_cast<int>(view.rows.size());
-    switch (ReadBoxKey(con)) {
+    switch (ReadBoxKey(view)) {
       case keys::kEsc:
         return 0;
       case keys::kEnter:

@@ -2,6 +2,7 @@
 // Enter and Esc, and the bounds form of F4.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,91 @@ TEST_F(SubstituteBoxTest, EnterSelectsTheRecordOnItsPage) {
   EXPECT_FALSE(state.modified);
   EXPECT_FALSE(state.savedScreen.has_value());
   EXPECT_EQ(Attr(22, 4), 0x1E);  // the loop draws the highlight, not the box
+}
+
+TEST_F(SubstituteBoxTest, TheMouseSelectsChoosesScrollsAndLeaves) {
+  using Kind = MouseEvent::Kind;
+  using Button = MouseEvent::Button;
+  const auto click = [](int row, int col, Button button = Button::kLeft) {
+    return MouseEvent{Kind::kPress, button, row, col};
+  };
+  const MouseEvent wheelDown{Kind::kWheelDown, Button::kNone, 12, 40};
+  const MouseEvent wheelUp{Kind::kWheelUp, Button::kNone, 12, 40};
+  // A script item: a mouse event, or a key where `mouse` is unset.
+  struct Step {
+    std::optional<MouseEvent> mouse;
+    KeyWord key = 0;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    int highlighted;  // the list row lit before the last step, 0 for none
+    int chosen;       // the record selected afterwards; 1 (the original) when left
+    bool closed;
+  };
+  // List row r shows rank r: C3 (record 4), C6 (7), C9 (10), C12 (13), ...
+  const Case cases[] = {
+      {"a click selects, a click on the selected row chooses",
+       {{click(7, 30)}, {click(7, 60)}},
+       3,
+       10,
+       true},
+      {"a double click chooses",
+       {{click(8, 30)}, {MouseEvent{Kind::kDoubleClick, Button::kLeft, 8, 30}}},
+       4,
+       13,
+       true},
+      {"the wheel moves",
+       {{wheelDown}, {wheelDown}, {wheelDown}, {wheelUp}, {{}, keys::kEnter}},
+       3,
+       10,
+       true},
+      {"a click on the Enter hint chooses", {{wheelDown}, {click(23, 8)}}, 2, 7, true},
+      {"a click on the Esc hint leaves", {{click(6, 30)}, {click(23, 45)}}, 2, 1, true},
+      {"a click outside leaves", {{click(6, 30)}, {click(25, 70)}}, 2, 1, true},
+      {"a click beside the box leaves", {{click(6, 30)}, {click(10, 2)}}, 2, 1, true},
+      {"the heading, the frame, the gap between hints and the right button do nothing",
+       {{click(4, 20)},
+        {click(2, 30)},
+        {click(23, 22)},
+        {click(9, 30, Button::kRight)},
+        {click(12, 4)}},
+       1,
+       1,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.records = RecordTable();
+    state.page = 0;
+    state.selRow = 1;
+    AddCandidates(30);
+    ShowMainWindow();
+    terminal.RecordFrames(true);
+    const std::size_t first = terminal.frames().size();  // the frames go on from case to case
+    for (const Step& step : c.steps) {
+      if (step.mouse) {
+        terminal.AddMouse(*step.mouse);
+      } else {
+        terminal.AddKeys({step.key});
+      }
+    }
+    bool closed = true;
+    try {
+      ShowSubstitutes(state);
+    } catch (const ScriptExhausted&) {
+      closed = false;
+    }
+    // frames[first + k]: shown before step k + 1 was read.
+    const auto& frames = terminal.frames();
+    ASSERT_GE(frames.size(), first + c.steps.size());
+    EXPECT_EQ(Shown{frames[first + c.steps.size() - 1]}.HighlightedRow(), c.highlighted);
+    EXPECT_EQ(closed, c.closed);
+    EXPECT_EQ(SelectedNumber(state), c.chosen);
+    if (!closed) {
+      EXPECT_EQ(Shown{frames.back()}.HighlightedRow(), 1);
+    }
+  }
 }
 
 TEST_F(SubstituteBoxTest, EscRestoresTheScreenCellForCell) {
