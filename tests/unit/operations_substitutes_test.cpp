@@ -334,6 +334,34 @@ TEST_F(SubstituteBoxTest, PowerBasisMarkedAndKeptThroughTheForm) {
   EXPECT_EQ(shown.back().Name(2), "");
 }
 
+TEST_F(SubstituteBoxTest, ABoundThatIsNotANumberIsNamedAndTheFormStaysOpen) {
+  AddCandidates(4);
+  ShowMainWindow();
+  // Iкmax "0.1" overwritten to "Щ11": named; then "0.5" there is taken.
+  terminal.RecordFrames(true);
+  terminal.AddKeys({keys::kF4, keys::kDown, keys::kDown});
+  terminal.AddText(Cp866("Щ1"));
+  terminal.AddKeys({keys::kEnter, keys::kDel, keys::kDel, keys::kDel});
+  terminal.AddText("0.5");
+  terminal.AddKeys({keys::kEnter});
+  try {
+    ShowSubstitutes(state);
+  } catch (const ScriptExhausted&) {
+  }
+  std::vector<Shown> shown;
+  for (const Screen& frame : terminal.frames()) shown.push_back({frame});
+  // After Enter on "Щ11": the form, the message, the cursor back in Iкmax.
+  const Shown& named = shown[6];
+  EXPECT_TRUE(named.Has(17, "Не число: Iкmax, А - исправьте или очистите поле")) << named.Row(17);
+  EXPECT_TRUE(named.Has(9, "Iкmax, А    не менее Щ11")) << named.Row(9);
+  EXPECT_TRUE(named.Has(23, "Enter - отобрать")) << named.Row(23);
+  // Then the number is taken, and the message is gone with the form.
+  const Shown& taken = shown.back();
+  EXPECT_TRUE(taken.Has(3, " Iк>=0.5 ")) << taken.Row(3);
+  EXPECT_FALSE(taken.Has(17, "Не число")) << taken.Row(17);
+  EXPECT_TRUE(taken.Has(23, "Enter - выбор")) << taken.Row(23);
+}
+
 TEST_F(SubstituteBoxTest, NoSubstituteSaysSoAndF4StillWorks) {
   AddCandidates(2);  // C2 is in another package and the best Uкэ, 27
   state.selRow = 3;
