@@ -26,8 +26,14 @@ void PictureQuery::OnDeviceAttributes(const std::vector<int>& values) {
 ImageMethod ChoosePictureMethod(ImageMethod fromEnvironment, const PictureQuery& query,
                                 const char* npnPicture) {
   const std::string_view forced = npnPicture ? npnPicture : "";
-  if (forced == "kitty") return ImageMethod::kKitty;
-  if (forced == "sixel") return ImageMethod::kSixels;
+  // A forced method that the terminal answered without would show as text
+  // (a sixel image as screens of letters): the block picture instead. Only
+  // a terminal that answered nothing is taken at its word.
+  const bool unknown = !query.answered();
+  if (forced == "kitty")
+    return unknown || query.kitty() ? ImageMethod::kKitty : ImageMethod::kSymbols;
+  if (forced == "sixel")
+    return unknown || query.sixels() ? ImageMethod::kSixels : ImageMethod::kSymbols;
   if (forced == "iterm2") return ImageMethod::kIterm2;
   if (forced == "symbols") return ImageMethod::kSymbols;
   if (query.kitty()) return ImageMethod::kKitty;

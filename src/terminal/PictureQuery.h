@@ -4,7 +4,8 @@
 // answers last, so that their answer closes the question. Attribute 4 is
 // sixel graphics. Where nothing answers in time (or tmux and screen, which
 // answer for themselves), what the environment says decides; NPN_PICTURE
-// (kitty, sixel or symbols) decides over both.
+// (kitty, sixel or symbols) decides over both, except that kitty or sixel
+// is not used where the terminal answered without it.
 
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ class PictureQuery {
   bool sixels_ = false;
 };
 
-// The method for a terminal: NPN_PICTURE first, then what the terminal
+// The method for a terminal: NPN_PICTURE first (kitty and sixel only where
+// the terminal reported them or answered nothing), then what the terminal
 // answered, then what the environment said.
 ImageMethod ChoosePictureMethod(ImageMethod fromEnvironment, const PictureQuery& query,
                                 const char* npnPicture);

@@ -42,7 +42,12 @@ TEST(PictureQuery, AnswersThenEnvironmentChooseTheMethodAndTheSettingForcesIt) {
            MethodCase{"no answer: the environment", X, false, {}, false, nullptr, X},
            MethodCase{"forced symbols", K, true, {62, 4}, true, "symbols", S},
            MethodCase{"forced sixels", S, false, {}, false, "sixel", X},
-           MethodCase{"forced kitty", S, true, {1, 2}, false, "kitty", K},
+           MethodCase{"forced kitty", S, true, {62, 4}, true, "kitty", K},
+           MethodCase{"forced sixels where kitty comes first", K, true, {62, 4}, true, "sixel", X},
+           // A forced method the terminal answered without: the block picture.
+           MethodCase{"forced kitty, not reported", S, true, {1, 2}, false, "kitty", S},
+           MethodCase{"forced kitty, sixels reported", S, true, {63, 4}, false, "kitty", S},
+           MethodCase{"forced sixels, not reported", S, true, {65, 1, 2, 22}, false, "sixel", S},
            MethodCase{"forced iTerm2", X, true, {62, 4}, true, "iterm2", ImageMethod::kIterm2},
            MethodCase{"unknown setting ignored", S, true, {63, 4}, false, "pixels", X},
        }) {
