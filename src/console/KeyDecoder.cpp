@@ -443,6 +443,11 @@ void KeyDecoder::MouseReport(int code, int col, int row, bool released) {
     if (released || (code & 3) > 1) return;  // sideways wheels do nothing here
     event.kind = (code & 3) == 0 ? MouseEvent::Kind::kWheelUp : MouseEvent::Kind::kWheelDown;
     event.button = MouseEvent::Button::kNone;
+    // Measured from the last report passed on, so a long run of reports
+    // never melts into one.
+    if (lastWheel_ == event && nowMs_ - lastWheelMs_ <= kSameNotchMs) return;
+    lastWheel_ = event;
+    lastWheelMs_ = nowMs_;
     return EmitMouse(event);
   }
   if (released || (code & 3) == 3) return;  // releases only end a click

@@ -16,7 +16,9 @@
 // SGR mouse reports (ESC [ < b ; x ; y M or m, and the older ESC [ M with
 // three bytes from a terminal without mode 1006) give MouseEvents in the
 // terminal's cells: presses, double clicks (a second press of the same button
-// on the same cell within kDoubleClickMs) and the wheel. Device attributes,
+// on the same cell within kDoubleClickMs) and the wheel (a second report of
+// the same turn at the same cell within kSameNotchMs, as alacritty sends for
+// one notch, is dropped). Device attributes,
 // kitty graphics replies and cursor position reports become TerminalAnswers.
 // All of them come out as InputEvents, in the order their bytes came.
 //
@@ -43,6 +45,8 @@ class KeyDecoder {
   static constexpr int kAnswerDelayMs = 250;
   // The longest time between the two presses of a double click.
   static constexpr int kDoubleClickMs = 400;
+  // Wheel reports this close together, of one turn at one cell, are one notch.
+  static constexpr int kSameNotchMs = 5;
 
   // The bytes that came at nowMs (any steady clock in milliseconds).
   void Feed(std::string_view bytes, std::int64_t nowMs);
@@ -123,6 +127,9 @@ class KeyDecoder {
   // The last press, for telling a double click.
   std::optional<MouseEvent> lastPress_;
   std::int64_t lastPressMs_ = 0;
+  // The last turn of the wheel, for telling a notch reported twice.
+  std::optional<MouseEvent> lastWheel_;
+  std::int64_t lastWheelMs_ = 0;
   int cursorReportsExpected_ = 0;
   std::deque<InputEvent> events_;
 };

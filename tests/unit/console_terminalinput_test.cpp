@@ -144,6 +144,35 @@ TEST(SgrMouse, TwoPressesOfOneButtonOnOneCellWithinTheIntervalAreADoubleClick) {
   }
 }
 
+// alacritty 0.11 reports each notch twice at once: one notch, one event.
+TEST(SgrMouse, TwoReportsOfOneNotchWithinAFewMillisecondsCountOnce) {
+  struct TimedCase {
+    const char* name;
+    std::vector<std::pair<std::int64_t, std::string>> steps;
+    std::string trace;
+  };
+  const std::string down = "\033[<65;3;4M", up = "\033[<64;3;4M";
+  const int limit = KeyDecoder::kSameNotchMs;
+  const std::vector<TimedCase> table = {
+      {"twice at once", {{0, down + down}}, "wheel-down@4,3 |"},
+      {"two notches of two reports",
+       {{0, down + down}, {30, down + down}},
+       "wheel-down@4,3 wheel-down@4,3 |"},
+      {"at the limit", {{0, down}, {limit, down}}, "wheel-down@4,3 |"},
+      {"later", {{0, down}, {limit + 1, down}}, "wheel-down@4,3 wheel-down@4,3 |"},
+      {"a run one millisecond apart",
+       {{0, down}, {3, down}, {6, down}, {9, down}},
+       "wheel-down@4,3 wheel-down@4,3 |"},
+      {"the other way", {{0, down + up}}, "wheel-down@4,3 wheel-up@4,3 |"},
+      {"another cell", {{0, down + "\033[<65;3;5M"}}, "wheel-down@4,3 wheel-down@5,3 |"},
+  };
+  for (const TimedCase& c : table) {
+    KeyDecoder decoder;
+    for (const auto& [atMs, bytes] : c.steps) decoder.Feed(bytes, atMs);
+    EXPECT_EQ(Trace(decoder), c.trace) << c.name;
+  }
+}
+
 TEST(TerminalAnswers, DeviceAttributesGraphicsRepliesAndCursorReports) {
   ExpectTable({
       {"\033[?63;1;2;4;6;9;15;16;22;28c", "| DA:63:1:2:4:6:9:15:16:22:28"},  // xterm -ti vt340
