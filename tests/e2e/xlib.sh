@@ -1,7 +1,7 @@
 # Helpers for end-to-end tests in a real terminal emulator under Xvfb: the
-# program in an xterm of 80 x 25, keys and clicks sent with xdotool to the
-# window under the pointer (as a user's would go), the screen read back as
-# pixels from screenshots. Sourced after lib.sh.
+# program in an xterm of 80 x 25 (X_ROWS rows where set), keys and clicks
+# sent with xdotool to the window under the pointer (as a user's would go),
+# the screen read back as pixels from screenshots. Sourced after lib.sh.
 
 for tool in Xvfb xterm xdotool xwininfo import convert; do
   command -v "$tool" >/dev/null 2>&1 || e2e_fail "$tool is not installed (scripts/setup-deps test)"
@@ -41,7 +41,7 @@ x_launch_term() {
   envs=("LANG=$locale" "LC_ALL=$locale" "$@")
   x_wait_no_window
   rm -f "$E2E_DIR/exit-code" "$E2E_DIR/stderr"
-  env -u TMUX -u STY LANG="$locale" LC_ALL="$locale" xterm -geometry 80x25+0+0 -fa "DejaVu Sans Mono" -fs 10 "${options[@]}" \
+  env -u TMUX -u STY LANG="$locale" LC_ALL="$locale" xterm -geometry "80x${X_ROWS:-25}+0+0" -fa "DejaVu Sans Mono" -fs 10 "${options[@]}" \
     -e sh -c "cd '$E2E_DIR' && env ${envs[*]} '$E2E_NPN' 2>stderr; echo \$? >exit-code" 2>/dev/null &
   X_PIDS+=($!)
 }
@@ -85,11 +85,11 @@ x_find_window() {
     last=$info
     sleep 0.05
   done
-  [ -n "$info" ] && [ "$info" = "$last" ] || e2e_fail "no xterm window of 80 x 25 within 20 s"
+  [ -n "$info" ] && [ "$info" = "$last" ] || e2e_fail "no xterm window of 80 x ${X_ROWS:-25} within 20 s"
   read -r X_WIDTH X_HEIGHT X_LEFT X_TOP <<<"$info"
   # xterm keeps a border of 2 pixels around the cells.
   X_CELL_W=$(((X_WIDTH - 4) / 80))
-  X_CELL_H=$(((X_HEIGHT - 4) / 25))
+  X_CELL_H=$(((X_HEIGHT - 4) / ${X_ROWS:-25}))
   # Keys go to the window under the pointer.
   xdotool mousemove $((X_LEFT + X_WIDTH / 2)) $((X_TOP + X_HEIGHT / 2))
 }
