@@ -245,8 +245,9 @@ double RoleContrast(ColourRole role, ColourDepth depth, const Palette& palette) 
 }
 
 // Where the terminal's palette stands for the EGA colours, every role reads
-// at least as well as the selected name does in EGA colours (2.18:1), in
-// each common palette, with 16 colours and with 8.
+// at least as well as the selected name does in EGA colours (2.18:1), and
+// the selected name itself at 4:1, in each common palette, with 16 colours
+// and with 8.
 TEST(TerminalColours, EveryRoleReadsInTheCommonPalettes) {
   std::string table;
   bool allRead = true;
@@ -256,7 +257,9 @@ TEST(TerminalColours, EveryRoleReadsInTheCommonPalettes) {
                std::string(role.name) + ":";
       for (const Palette& palette : kPalettes) {
         const double ratio = Quoted(RoleContrast(role.role, depth, palette));
-        allRead = allRead && ratio >= 2.18;
+        // The selected name reads well apart: 4:1 or better.
+        const double least = role.role == ColourRole::kHighlight ? 4.0 : 2.18;
+        allRead = allRead && ratio >= least;
         table += " " + std::string(palette.name) + " " + std::to_string(ratio).substr(0, 5);
       }
       table += "\n";
