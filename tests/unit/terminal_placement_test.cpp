@@ -34,7 +34,8 @@ std::vector<std::string> WindowRows(const Screen& screen, const WindowSize& size
   if (!at.fits) return rows;
   const Screen shown = at.folded ? FoldTopRow(screen) : screen;
   for (int row = at.firstRow(); row <= Screen::kRows; ++row) {
-    std::string& line = rows[static_cast<std::size_t>(at.top + row)];
+    const int windowRow = at.top + row;
+    std::string& line = rows[static_cast<std::size_t>(windowRow)];
     line = std::string(static_cast<std::size_t>(at.left), ' ') + shown.RowText(row);
   }
   return rows;
@@ -69,7 +70,8 @@ TEST(ScreenPlacement, TheMainWindowInEachSize) {
     EXPECT_EQ(at.left, w.left);
     const auto rows = WindowRows(p.screen(), w.size);
     const auto row = [&](int screenRow) {
-      return rows.at(static_cast<std::size_t>(at.top + screenRow));
+      const int windowRow = at.top + screenRow;
+      return rows.at(static_cast<std::size_t>(windowRow));
     };
     // The frame's top line holds the title, and the page label too once folded.
     EXPECT_NE(row(2).find("ТРАНЗИСТОРЫ"), std::string::npos) << row(2);
@@ -94,7 +96,8 @@ TEST(ScreenPlacement, TheCardAndABoxMoveUpWithTheScreen) {
     const ScreenPlacement at = PlaceScreen(w.size);
     const auto rows = WindowRows(p.screen(), w.size);
     const auto row = [&](int screenRow) {
-      return rows.at(static_cast<std::size_t>(at.top + screenRow));
+      const int windowRow = at.top + screenRow;
+      return rows.at(static_cast<std::size_t>(windowRow));
     };
     // The card's title above the card, or in its top line once folded.
     const std::string titleRow = at.folded ? row(2) : row(1);
