@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # xterm at the size it opens with, 80 x 24: the whole screen, one row up
 # (the page label in the frame's top line), the card, a click on a name,
-# and clicks in the F9 box, all on the rows where they show.
+# and clicks in the F9 box, all on the rows where they show. A taller
+# window shows the margin below the screen black, not in xterm's white.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/xlib.sh"
 
@@ -51,4 +52,14 @@ x_shot
 [ "$(x_background 7 4)" = "$grey" ] || e2e_fail "leaving the box moved the selection"
 x_keys F10
 [ "$(x_wait_exit)" = 0 ] || e2e_fail "exit code after F10"
+
+X_ROWS=27
+x_start_term -- TERM=xterm-256color
+x_wait_background 4 4 "$grey"  # one row of margin above, one below
+x_shot
+for cell in "1 40" "27 1" "27 80"; do
+  [ "$(x_background $cell)" = "#000000" ] || e2e_fail "the margin at $cell is $(x_background $cell)"
+done
+x_keys F10
+[ "$(x_wait_exit)" = 0 ] || e2e_fail "exit code after F10 at 80 x 27"
 e2e_pass
