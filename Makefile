@@ -29,7 +29,7 @@ SEED ?=
 ASAN_SKIP = -E '^FaultKill\.'
 
 .PHONY: all help build run test test-asan test-soak soak test-fuzz fuzz valgrind bench deps \
-        deps-deb deps-test clean install lint format format-check deb test-package
+        deps-deb deps-test clean install lint include-check format format-check deb test-package
 
 all: build
 
@@ -41,7 +41,7 @@ help:
 	@echo "make build        builds in $(BUILD)/ (the program is $(BUILD)/npn)"
 	@echo "make install      installs npn, npnwrk, the man pages and the examples"
 	@echo "make deb          the Debian package in $(DEB_BUILD)/"
-	@echo "make lint         clang-tidy over the sources of $(BUILD)/"
+	@echo "make lint         the include check, then clang-tidy over the sources of $(BUILD)/"
 	@echo "make format-check the sources as clang-format leaves them; make format rewrites them"
 	@echo "make soak         $(SOAK_SECONDS) s of random keys against the sanitizer build (SEED= repeats)"
 	@echo "make fuzz         each fuzz target for $(FUZZ_SECONDS) s, the corpus kept, then coverage"
@@ -75,7 +75,7 @@ run: build
 # warnings as errors), clang-tidy over that build, the unit, fault and layer
 # tests, the end-to-end tests, the package and its check, the sanitizer
 # build's tests and soak, and the fuzz targets. build/ is not touched.
-test: deps-test format-check
+test: deps-test format-check include-check
 	rm -rf $(TEST_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNPN_TESTS=ON -DNPN_WERROR=ON \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_INSTALL_PREFIX=/usr
@@ -89,9 +89,14 @@ test: deps-test format-check
 # clang-tidy over src/, tests/ and bench/ (.clang-tidy), with build/'s compile
 # commands; the tests are configured there first, should build/ predate
 # GoogleTest (make run configures without it).
-lint: deps-test
+lint: deps-test include-check
 	cmake -S . -B $(BUILD) -DNPN_TESTS=ON >/dev/null
 	python3 scripts/lint $(BUILD)
+
+# Each file includes the header of every POSIX and C library name it uses,
+# rather than relying on one header bringing another (scripts/check-posix-includes).
+include-check:
+	@python3 scripts/check-posix-includes
 
 # The sources as clang-format (.clang-format) would leave them.
 FORMAT_FILES = $(shell find src tests bench cmake -name '*.cpp' -o -name '*.h' | sort)

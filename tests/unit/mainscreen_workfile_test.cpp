@@ -2,6 +2,7 @@
 // the one rule for the file, targets that are not regular files, a file
 // changed by someone else, a second copy of the program, a newer emergency
 // copy, a catalogue that may only be read, and the save failures in words.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
