@@ -143,9 +143,10 @@ soak: deps-test $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	E2E_BUILD=$(abspath $(ASAN_BUILD)) bash tests/e2e/soak $(SOAK_SECONDS) $(SEED)
 
-# Each fuzz target for 20 s from the seeds in tests/fuzz/corpus.
+# Each fuzz target over its committed corpus, then a fixed number of inputs
+# from it with a fixed seed: one tree, one result.
 test-fuzz: deps-test
-	NPN_WERROR=$(NPN_WERROR) bash tests/fuzz/run $(FUZZ_BUILD) 20
+	NPN_WERROR=$(NPN_WERROR) bash tests/fuzz/run $(FUZZ_BUILD) --fixed
 
 # Each fuzz target for FUZZ_SECONDS, the corpus kept and grown in
 # tests/fuzz/corpus-*/, then the source coverage it reaches.

@@ -44,11 +44,19 @@ bool TypicalOnly(const TransistorRecord& record, FieldNo minimum, FieldNo typica
   return !FieldNumber(record, minimum) && FieldNumber(record, typical);
 }
 
-// A distance to a billionth: sums that are equal but for rounding (ln 1.2 +
-// ln 3.33 against ln 4, a part 20 % over in Uкэ and 233 % in Pк against one
-// 300 % over in Pк) are ties, which keep the catalogue order.
-long long DistanceRank(double distance) {
-  return std::llround(distance * 1e9);
+// The distance on a grid of 2^-30 (about a billionth) of its own size: sums
+// that are equal but for rounding (ln 1.2 + ln 3.33 against ln 4, a part 20 %
+// over in Uкэ and 233 % in Pк against one 300 % over in Pк) become the same
+// number, and ties keep the catalogue order. The distances are made equal
+// before they are compared, so that the order compares plain numbers: a
+// comparison with a tolerance would not be a strict weak ordering (a ties b
+// and b ties c, yet a < c), which std::stable_sort requires.
+double OnGrid(double distance) {
+  constexpr int kBits = 30;
+  if (distance == 0 || !std::isfinite(distance)) return distance;
+  int exponent = 0;
+  const double mantissa = std::frexp(distance, &exponent);
+  return std::ldexp(std::round(std::ldexp(mantissa, kBits)), exponent - kBits);
 }
 
 // What a candidate's package is compared with.
@@ -156,6 +164,17 @@ bool HasFigureBound(const Bounds& bounds) {
                      [](const std::optional<double>& b) { return b.has_value(); });
 }
 
+bool OfferedBefore(const Substitute& a, const Substitute& b) {
+  if (a.otherKind != b.otherKind) return b.otherKind;
+  if (a.fit != b.fit) return a.fit < b.fit;
+  if (a.Full() != b.Full()) return a.Full();
+  if (MostlyUnknown(a) != MostlyUnknown(b)) return MostlyUnknown(b);
+  if (OnGrid(MeanDistance(a)) != OnGrid(MeanDistance(b))) {
+    return OnGrid(MeanDistance(a)) < OnGrid(MeanDistance(b));
+  }
+  return UnknownCount(a) < UnknownCount(b);
+}
+
 std::vector<Substitute> SelectSubstitutes(const RecordTable& table, const Bounds& bounds,
                                           int original) {
   const Reference ref = ReferenceOf(table, original);
@@ -183,15 +202,6 @@ std::vector<Substitute> SelectSubstitutes(const RecordTable& table, const Bounds
     s.fit = FitOf(record, ref);
     found.push_back(s);
   }
-  std::stable_sort(found.begin(), found.end(), [](const Substitute& a, const Substitute& b) {
-    if (a.otherKind != b.otherKind) return b.otherKind;
-    if (a.fit != b.fit) return a.fit < b.fit;
-    if (a.Full() != b.Full()) return a.Full();
-    if (MostlyUnknown(a) != MostlyUnknown(b)) return MostlyUnknown(b);
-    if (DistanceRank(MeanDistance(a)) != DistanceRank(MeanDistance(b))) {
-      return DistanceRank(MeanDistance(a)) < DistanceRank(MeanDistance(b));
-    }
-    return UnknownCount(a) < UnknownCount(b);
-  });
+  std::stable_sort(found.begin(), found.end(), OfferedBefore);
   return found;
 }

@@ -96,3 +96,8 @@ struct Substitute {
 // every fit is kOther and every kind qualifies; a package bound only filters.
 std::vector<Substitute> SelectSubstitutes(const RecordTable& table, const Bounds& bounds,
                                           int original);
+
+// The order of SelectSubstitutes: whether `a` is offered before `b`. Every
+// key is a figure of one record alone, the distance made equal on a grid
+// before it is compared, so this is a strict weak ordering.
+bool OfferedBefore(const Substitute& a, const Substitute& b);

@@ -55,8 +55,10 @@ void CheckLoaded(const RecordTable& table, const std::uint8_t* data, std::size_t
   }
 }
 
-// Whatever the fields hold, the substitutes of record 1 meet its bounds and
-// come in rank order, without record 1 itself.
+// Whatever the fields hold, the substitutes of record 1 meet its bounds
+// where they give the figure (Pк is compared on a basis of its own), name the
+// figures they lack, and come in the order OfferedBefore gives, ties in table
+// order, without record 1 itself.
 void CheckSubstitutes(const RecordTable& table) {
   const Bounds bounds = BoundsOf(table.Record(1));
   Check(BoundsLine(bounds, 66).size() <= 66);
@@ -66,11 +68,18 @@ void CheckSubstitutes(const RecordTable& table) {
     Check(s.number >= 2 && s.number <= table.recordCount());
     Check(std::isfinite(s.distance) && s.distance >= 0);
     for (std::size_t f = 0; f < kFigureCount; ++f) {
-      if (bounds.least[f]) Check(s.figures[f] && *s.figures[f] >= *bounds.least[f]);
+      if (!bounds.least[f] || f == static_cast<std::size_t>(Figure::kPc)) continue;
+      if (!s.figures[f]) {
+        Check(s.unknown[f]);
+        continue;
+      }
+      const double floor = bounds.soft[f] ? *bounds.least[f] * kSoftShare : *bounds.least[f];
+      Check(*s.figures[f] >= floor);
     }
     if (i > 0) {
       const Substitute& p = found[i - 1];
-      Check(p.fit < s.fit || (p.fit == s.fit && p.distance <= s.distance));
+      Check(!OfferedBefore(s, p));
+      if (!OfferedBefore(p, s)) Check(p.number < s.number);
     }
   }
 }

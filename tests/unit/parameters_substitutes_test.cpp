@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/WorkFile.h"
 #include "parameters/SubstituteText.h"
 #include "parameters/Substitutes.h"
 #include "parameters/TextKey.h"
@@ -272,6 +273,24 @@ TEST_F(SubstitutesTest, EquallyCloseByOtherFiguresIsATie) {
   EXPECT_EQ(Ranked(), (std::vector<std::string>{"first", "second", "third"}));
 }
 
+// Figures such as 4.44e31 whose distances differ in the last bits: the list
+// is in the order OfferedBefore gives, ties in table order, as the fuzz
+// target of the work file checks it. A fuzzer found it
+// (tests/fuzz/corpus/workfile).
+TEST(SubstitutesOrder, TheFuzzersInputIsInOrder) {
+  RecordTable table;
+  ASSERT_EQ(ReadWorkFile(NPN_FUZZ_CORPUS "/workfile/substitutes-order.wrk", table),
+            OpenResult::kLoaded);
+  const std::vector<Substitute> found = SelectSubstitutes(table, BoundsOf(table.Record(1)), 1);
+  ASSERT_FALSE(found.empty());
+  for (std::size_t i = 1; i < found.size(); ++i) {
+    const Substitute& p = found[i - 1];
+    const Substitute& s = found[i];
+    EXPECT_FALSE(OfferedBefore(s, p)) << "place " << i;
+    if (!OfferedBefore(p, s)) EXPECT_LT(p.number, s.number) << "place " << i;
+  }
+}
+
 TEST_F(SubstitutesTest, PackageBoundKeepsThatPackageAlone) {
   Add({.name2 = "orig"});
   Add({.name2 = "to92", .package = "TO-92", .drawing = "TO92EBC"});
@@ -299,7 +318,8 @@ TEST_F(SubstitutesTest, BoundsWithoutAnOriginal) {
   EXPECT_EQ(ranked[1].number, 3);  // Pк bound not in force: "bad" does not matter
   EXPECT_EQ(ranked[0].fit, Fit::kOther);
   EXPECT_DOUBLE_EQ(ranked[0].distance, 0);
-  EXPECT_NEAR(ranked[1].distance, std::log(2.0), 1e-12);
+  // The distance is kept to 2^-30 of its size.
+  EXPECT_NEAR(ranked[1].distance, std::log(2.0), std::log(2.0) * 0x1p-30);
   // No bound at all: every record, in table order.
   EXPECT_EQ(SelectSubstitutes(table, Bounds{}, 0).size(), 3u);
   // A bound of zero is met by any figure and adds no distance.
