@@ -83,7 +83,8 @@ test: deps-test format-check include-check
 	python3 scripts/lint $(TEST_BUILD)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	E2E_BUILD=$(abspath $(TEST_BUILD)) bash tests/e2e/run
-	$(MAKE) --no-print-directory test-package DEB_BUILD=$(TEST_BUILD)
+	rm -rf $(DEB_BUILD)
+	$(MAKE) --no-print-directory deb test-package
 	$(MAKE) --no-print-directory test-asan test-soak test-fuzz NPN_WERROR=ON
 
 # clang-tidy over src/, tests/ and bench/ (.clang-tidy), with build/'s compile
@@ -118,11 +119,9 @@ deb: deps-deb
 	cd $(DEB_BUILD) && cpack -G DEB
 	@ls $(DEB_BUILD)/npn_*.deb
 
-# Packs a configured build (make test's own) and checks the package: its
-# files unpacked with dpkg -x, and lintian.
+# Checks the package make deb built, the one users get: its files unpacked
+# with dpkg -x, and lintian without errors or hardening tags.
 test-package: deps-test
-	rm -f $(DEB_BUILD)/npn_*.deb
-	cd $(DEB_BUILD) && cpack -G DEB >/dev/null
 	bash tests/package/check-deb $(DEB_BUILD)/npn_*.deb
 
 NPN_WERROR ?= OFF
