@@ -66,9 +66,15 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# What make run needs and builds alone: the two programs, the sample
+# catalogue and the drawings (npn_sample_data); not the tests or benchmarks,
+# which make test and make bench build.
+RUN_TARGETS = npn npnwrk npn_sample_data
+
 # Runs from here: the sample catalogue and drawings are found beside the
 # program, and saved changes go to npn.wrk in this directory.
-run: build
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@./$(BUILD)/npn
 
 # Everything from scratch: the format check, fresh builds (the plain one with
