@@ -19,11 +19,16 @@ function(npn_gzip source output)
     VERBATIM)
 endfunction()
 
-# The manual pages name the examples where this build installs them.
+# The manual pages name the examples where this build installs them. The
+# pages in man/ name the Debian package's place, so that they read right as
+# they stand (man -l man/npn.1); another prefix gets its own in build/man/.
 set(NPN_EXAMPLES_DIR ${CMAKE_INSTALL_FULL_DOCDIR}/examples)
 set(man_pages)
 foreach(page npn.1 npnwrk.1)
-  configure_file(${CMAKE_SOURCE_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/man/${page})
+  file(READ ${CMAKE_SOURCE_DIR}/man/${page} text)
+  string(REPLACE "/usr/share/doc/npn/examples" "${NPN_EXAMPLES_DIR}" text "${text}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/man/${page} CONTENT "${text}" @ONLY)
   npn_gzip(${CMAKE_BINARY_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
   list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
 endforeach()

@@ -4,7 +4,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/CrashRescue.h"
 #include "app/MainSequence.h"
 #include "app/ProgramStops.h"
@@ -49,7 +53,11 @@ int RunProgram(CursesTerminal& terminal) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto code = AnswerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr)) {
+    std::cout.flush();
+    return std::cout ? *code : 1;
+  }
   // A full disk or a file size limit must show as a failed write, not kill
   // us. SIGPIPE is left to the terminal, which ends the program cleanly on it.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -41,6 +41,7 @@ constexpr std::string_view kUsage =
     "  npnwrk picture decode X.bin -o X.png  a package picture as a 640 x 350 PNG image\n"
     "  npnwrk picture encode X.png -o X.bin  a 640 x 350 PNG image as a package picture\n"
     "  npnwrk --help                         this text\n"
+    "  npnwrk --version                      the version of npnwrk\n"
     "\n"
     "Work files and pictures are in code page 866; CSV is UTF-8.\n"
     "Exit codes: 0 done, 1 bad data (nothing written; lint --strict: warnings),\n"
@@ -222,6 +223,10 @@ int RunNpnwrk(const std::vector<std::string>& args, std::ostream& out, std::ostr
               bool outIsTerminal) {
   if (AsksForHelp(args)) {
     out << kUsage;
+    return kExitOk;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "npnwrk " NPN_VERSION "\n";
     return kExitOk;
   }
   try {

@@ -46,6 +46,13 @@ TEST(NpnwrkCommands, HelpGoesToStandardOutput) {
   }
 }
 
+TEST(NpnwrkCommands, VersionGoesToStandardOutput) {
+  const Outcome r = Npnwrk({"--version"});
+  EXPECT_EQ(r.code, kExitOk);
+  EXPECT_EQ(r.out, "npnwrk " NPN_VERSION "\n");
+  EXPECT_EQ(r.err, "");
+}
+
 TEST(NpnwrkCommands, BadUsageExitsWith2AndSaysWhy) {
   struct Case {
     std::vector<std::string> args;
