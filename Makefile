@@ -29,7 +29,8 @@ SEED ?=
 ASAN_SKIP = -E '^FaultKill\.'
 
 .PHONY: all help build run test test-asan test-soak soak test-fuzz fuzz valgrind bench deps \
-        deps-deb deps-test clean install lint include-check format format-check deb test-package
+        deps-deb deps-test clean install lint include-check format format-check deb test-package \
+        test-steps test-build test-lint test-unit test-e2e test-deb
 
 all: build
 
@@ -77,21 +78,53 @@ run: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@./$(BUILD)/npn
 
-# Everything from scratch: the format check, fresh builds (the plain one with
-# warnings as errors), clang-tidy over that build, the unit, fault and layer
-# tests, the end-to-end tests, the package and its check, the sanitizer
-# build's tests and soak, and the fuzz targets. build/ is not touched.
+# Everything from scratch: the format and include checks, then fresh builds
+# (the plain one with warnings as errors) and the steps that use them, side
+# by side as far as their order allows (make -j): clang-tidy over that build;
+# the unit, fault and layer tests; the end-to-end tests; the package of make
+# deb and its check; the sanitizer build's tests and soak; the fuzz targets.
+# Each step's output is printed whole when it ends (--output-sync), so steps
+# do not interleave; a failing step's output shows above make's error.
+# The soak and the fuzzers take fixed seeds: one tree, one result. build/ is
+# not touched.
+TEST_STEPS ?= 8
+# ctest with ARGS, its summary printed; on a failure all but the passed tests.
+quiet_ctest = ctest --output-on-failure $(1) >ctest.log 2>&1 && tail -3 ctest.log || \
+  { grep -v ' Passed ' ctest.log; exit 1; }
+TEST_SEED ?= 1
 test: deps-test format-check include-check
-	rm -rf $(TEST_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(TEST_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
+	@$(MAKE) --no-print-directory -j $(TEST_STEPS) --output-sync=target NPN_WERROR=ON \
+	  SEED=$(TEST_SEED) test-steps
+	@echo "make test: every step passed"
+
+test-steps: test-lint test-unit test-e2e test-deb test-soak test-fuzz
+
+test-build: deps-test
+	@echo "== make test: the build in $(TEST_BUILD)/"
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNPN_TESTS=ON -DNPN_WERROR=ON \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(TEST_BUILD) -j $(JOBS)
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS) >$(TEST_BUILD)/build.log 2>&1 || \
+	  { grep -E -B2 -A8 'error|Error' $(TEST_BUILD)/build.log | head -80; exit 1; }
+
+test-lint: test-build
+	@echo "== make test: clang-tidy"
 	python3 scripts/lint $(TEST_BUILD)
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
-	E2E_BUILD=$(abspath $(TEST_BUILD)) bash tests/e2e/run
-	rm -rf $(DEB_BUILD)
-	$(MAKE) --no-print-directory deb test-package
-	$(MAKE) --no-print-directory test-asan test-soak test-fuzz NPN_WERROR=ON
+
+test-unit: test-build
+	@echo "== make test: unit, fault and layer tests"
+	cd $(TEST_BUILD) && $(call quiet_ctest,-j $(JOBS))
+
+# The end-to-end scripts wait on their tmux panes most of the time, so they
+# run at least four at a time even on two cores.
+E2E_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n > 4 ? n : 4 )))
+test-e2e: test-build
+	@echo "== make test: end-to-end tests, $(E2E_JOBS) at a time"
+	E2E_JOBS=$(E2E_JOBS) E2E_BUILD=$(abspath $(TEST_BUILD)) bash tests/e2e/run
+
+test-deb: deb
+	@echo "== make test: the package"
+	bash tests/package/check-deb $(DEB_BUILD)/npn_*.deb
 
 # clang-tidy over src/, tests/ and bench/ (.clang-tidy), with build/'s compile
 # commands; the tests are configured there first, should build/ predate
@@ -126,7 +159,8 @@ deb: deps-deb
 	@ls $(DEB_BUILD)/npn_*.deb
 
 # Checks the package make deb built, the one users get: its files unpacked
-# with dpkg -x, and lintian without errors or hardening tags.
+# with dpkg -x, and lintian without errors or hardening tags (make test
+# builds it afresh first).
 test-package: deps-test
 	bash tests/package/check-deb $(DEB_BUILD)/npn_*.deb
 
@@ -136,12 +170,15 @@ $(ASAN_BUILD)/CMakeCache.txt:
 	  -DNPN_WERROR=$(NPN_WERROR)
 
 test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) $(ASAN_SKIP)
+	@echo "== make test: the sanitizer build's tests"
+	cmake --build $(ASAN_BUILD) -j $(JOBS) >$(ASAN_BUILD)/build.log 2>&1 || \
+	  { grep -E -B2 -A8 'error|Error' $(ASAN_BUILD)/build.log | head -80; exit 1; }
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(call quiet_ctest,-j $(JOBS) $(ASAN_SKIP))
 
 # Random keys, pastes and window sizes against the sanitizer build in tmux,
 # then a save whose file must check out and an exit without reports.
 test-soak: test-asan
+	@echo "== make test: a minute of soak"
 	E2E_BUILD=$(abspath $(ASAN_BUILD)) bash tests/e2e/soak 60 $(SEED)
 
 soak: deps-test $(ASAN_BUILD)/CMakeCache.txt
@@ -151,6 +188,7 @@ soak: deps-test $(ASAN_BUILD)/CMakeCache.txt
 # Each fuzz target over its committed corpus, then a fixed number of inputs
 # from it with a fixed seed: one tree, one result.
 test-fuzz: deps-test
+	@echo "== make test: the fuzz targets"
 	NPN_WERROR=$(NPN_WERROR) bash tests/fuzz/run $(FUZZ_BUILD) --fixed
 
 # Each fuzz target for FUZZ_SECONDS, the corpus kept and grown in
