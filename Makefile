@@ -36,9 +36,11 @@ all: build
 
 help:
 	@echo "make run          installs what running needs, builds in $(BUILD)/ and starts npn"
-	@echo "make test         installs the test tools, then from scratch: format check, -Werror"
-	@echo "                  build, lint, unit/fault/layer tests, end-to-end tests, the package"
-	@echo "                  and lintian, sanitizer tests, a minute of soak, 20 s of each fuzzer"
+	@echo "make test         installs the test tools, then from scratch: format and include checks,"
+	@echo "                  side by side: -Werror build, lint, unit/fault/layer tests, end-to-end"
+	@echo "                  tests, make deb's package and lintian, sanitizer tests, a minute of"
+	@echo "                  soak, each fuzzer over its corpus and with a fixed seed"
+	@echo "make include-check every file includes the headers of the POSIX names it uses"
 	@echo "make build        builds in $(BUILD)/ (the program is $(BUILD)/npn)"
 	@echo "make install      installs npn, npnwrk, the man pages and the examples"
 	@echo "make deb          the Debian package in $(DEB_BUILD)/"
