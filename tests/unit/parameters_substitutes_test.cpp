@@ -287,7 +287,9 @@ TEST(SubstitutesOrder, TheFuzzersInputIsInOrder) {
     const Substitute& p = found[i - 1];
     const Substitute& s = found[i];
     EXPECT_FALSE(OfferedBefore(s, p)) << "place " << i;
-    if (!OfferedBefore(p, s)) EXPECT_LT(p.number, s.number) << "place " << i;
+    if (!OfferedBefore(p, s)) {
+      EXPECT_LT(p.number, s.number) << "place " << i;
+    }
   }
 }
 
