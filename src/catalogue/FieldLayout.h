@@ -24,8 +24,13 @@ inline constexpr int kParameterCells = 7;
 // A parameter row's first cells: its three values (minimum, typical,
 // maximum); its four test conditions follow.
 inline constexpr int kParameterValueCells = 3;
-inline constexpr FieldNo kFirstLimitLine = 82;  // fields 82 ... 87, six limit lines
-inline constexpr FieldNo kPackageField = 4;     // "Корпус", the package's name
+// The cells of a parameter row's test conditions, counted from its first.
+inline constexpr int kCollectorVoltageCell = 3;  // Uкэ, V
+inline constexpr int kBaseVoltageCell = 4;       // Uбэ, V
+inline constexpr int kCollectorCurrentCell = 5;  // Iк(Iэ), A
+inline constexpr int kBaseCurrentCell = 6;       // Iб, A
+inline constexpr FieldNo kFirstLimitLine = 82;   // fields 82 ... 87, six limit lines
+inline constexpr FieldNo kPackageField = 4;      // "Корпус", the package's name
 inline constexpr FieldNo kPictureField = 87;
 // Field 87's characters 49 ... 57 name the picture; the text before them is
 // the Pкmax line's own.

@@ -27,3 +27,9 @@ std::string PictureName(const TransistorRecord& record) {
   if (line.size() <= kPictureNameStart) return {};
   return TrimBlanks(std::string_view(line).substr(kPictureNameStart));
 }
+
+std::string FigureField(const TransistorRecord& record, FieldNo n) {
+  std::string text = record.GetField(n);
+  if (n == kPictureField && text.size() > kPictureNameStart) text.resize(kPictureNameStart);
+  return text;
+}

@@ -36,3 +36,6 @@ class TransistorRecord {
 // The picture file name that field 87 carries: its characters 49 ... 57,
 // trimmed of characters of code 32 and below at both ends.
 std::string PictureName(const TransistorRecord& record);
+// The text of field n as a figure is written in it: of field 87 the
+// characters before the picture name, of the other fields all of them.
+std::string FigureField(const TransistorRecord& record, FieldNo n);

@@ -61,12 +61,8 @@ DeviceKinds DeviceKindsInText(std::string_view text) {
 DeviceKinds ReadDeviceKinds(const TransistorRecord& record) {
   std::string text;
   for (int k = 1; k <= 6; ++k) {
-    std::string line = record.GetField(LimitLine(k));
     // The last nine characters of field 87 name the drawing, never a mark.
-    if (LimitLine(k) == kPictureField && line.size() > kPictureNameStart) {
-      line.resize(kPictureNameStart);
-    }
-    text += line;
+    text += FigureField(record, LimitLine(k));
     text += ' ';
   }
   return DeviceKindsInText(text);

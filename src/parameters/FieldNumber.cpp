@@ -44,7 +44,5 @@ std::optional<double> FirstNumber(std::string_view text) {
 }
 
 std::optional<double> FieldNumber(const TransistorRecord& record, FieldNo n) {
-  std::string text = record.GetField(n);
-  if (n == kPictureField && text.size() > kPictureNameStart) text.resize(kPictureNameStart);
-  return FirstNumber(text);
+  return FirstNumber(FigureField(record, n));
 }

@@ -127,9 +127,7 @@ PowerRatings ReadPowerRatings(std::string_view text) {
 }
 
 PowerRatings ReadPowerRatings(const TransistorRecord& record) {
-  std::string text = record.GetField(kPictureField);
-  if (text.size() > kPictureNameStart) text.resize(kPictureNameStart);
-  return ReadPowerRatings(text);
+  return ReadPowerRatings(FigureField(record, kPictureField));
 }
 
 std::optional<double> HeadlinePower(const PowerRatings& ratings) {

@@ -15,8 +15,6 @@ constexpr FieldNo kPowerMax = LimitLine(6);
 constexpr FieldNo kCollectorEmitterMax = LimitLine(2);
 constexpr int kH21Row = 4;
 constexpr int kCutOffRow = 11;
-constexpr int kVoltageCell = 3;      // the Uкэ cell of a parameter row
-constexpr int kBaseVoltageCell = 4;  // the Uбэ cell
 // A gain this high is a Darlington's, whatever the record says.
 constexpr double kDarlingtonGain = 500;
 
@@ -44,13 +42,6 @@ bool KnownDarlington(const TransistorRecord& r) {
     if (key.starts_with(FoldedText(name))) return true;
   }
   return false;
-}
-
-// Field 87 without its picture name, the other fields whole.
-std::string FigureText(const TransistorRecord& r, FieldNo n) {
-  std::string text = r.GetField(n);
-  if (n == kPictureField && text.size() > kPictureNameStart) text.resize(kPictureNameStart);
-  return text;
 }
 
 bool HasFigure(const TransistorRecord& r) {
@@ -89,7 +80,7 @@ class Conventions {
     const FieldNo first = ParameterRow(kCutOffRow);
     bool value = false;
     for (int c = 0; c < kParameterValueCells; ++c) value = value || FieldNumber(r_, first + c);
-    const FieldNo voltage = first + kVoltageCell;
+    const FieldNo voltage = first + kCollectorVoltageCell;
     if (!value || !FieldNumber(r_, voltage) || FieldNumber(r_, first + kBaseVoltageCell)) return;
     if (FoldedText(r_.GetField(voltage)).find(FoldedText("Uкб"_cp866)) != std::string::npos) {
       return;
@@ -113,7 +104,7 @@ class Conventions {
   void NoDataNote() {
     bool noted = false;
     for (int k = 1; k <= 6; ++k) {
-      noted = noted || Utf8(FigureText(r_, LimitLine(k))).find(kNoDataNote) != std::string::npos;
+      noted = noted || Utf8(FigureField(r_, LimitLine(k))).find(kNoDataNote) != std::string::npos;
     }
     const bool figures = HasFigure(r_);
     if (!figures && !noted) {

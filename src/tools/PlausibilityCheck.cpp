@@ -21,10 +21,6 @@ namespace {
 using Figure = std::optional<double>;
 
 // The cells of a parameter row: three values, then the four conditions.
-constexpr int kFirstVoltageCell = 3;      // Uкэ, then Uбэ, V
-constexpr int kBaseVoltageCell = 4;       // Uбэ, V
-constexpr int kCollectorCurrentCell = 5;  // Iк(Iэ), A
-constexpr int kBaseCurrentCell = 6;       // Iб, A
 
 constexpr FieldNo kCollectorBaseMax = LimitLine(1);
 constexpr FieldNo kCollectorEmitterMax = LimitLine(2);
@@ -190,7 +186,7 @@ class RecordCheck {
       Say(first + 1, "typical " + Show(*v[1]) + " outside minimum " + (v[0] ? Show(*v[0]) : "-") +
                          " ... maximum " + (v[2] ? Show(*v[2]) : "-"));
     }
-    for (int c = kFirstVoltageCell; c < kCollectorCurrentCell; ++c) {
+    for (int c = kCollectorVoltageCell; c < kCollectorCurrentCell; ++c) {
       InRange(first + c, F(first + c), 0, kConditionVoltageMax);
     }
     TestCurrents(first);

@@ -35,6 +35,7 @@ NPN_REAL_FAULT void BadPointer() {
 
 // Deeper without end, until the stack runs out (`limit` only keeps the
 // compiler from calling it endless).
+// NOLINTNEXTLINE(misc-no-recursion): running out of stack is the fault here
 NPN_REAL_FAULT int Deeper(int depth, int limit) {
   volatile char room[4096];
   room[0] = static_cast<char>(depth);
