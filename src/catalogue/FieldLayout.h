@@ -44,6 +44,13 @@ constexpr FieldNo ParameterRow(int k) {
 constexpr FieldNo LimitLine(int k) {
   return kFirstLimitLine + k - 1;
 }
+// The limit lines by what they hold.
+inline constexpr FieldNo kCollectorBaseMax = LimitLine(1);     // Uкбmax, V
+inline constexpr FieldNo kCollectorEmitterMax = LimitLine(2);  // Uкэmax, V
+inline constexpr FieldNo kCollectorMax = LimitLine(3);         // Iкmax, A
+inline constexpr FieldNo kCollectorPulseMax = LimitLine(4);    // Iкиmax, A
+inline constexpr FieldNo kBaseMax = LimitLine(5);              // Iбmax, A
+inline constexpr FieldNo kPowerMax = LimitLine(6);             // Pкmax, W, and the picture name
 
 namespace detail {
 constexpr std::array<FieldPlace, kFieldCount> MakeFieldLayout() {

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr FieldNo kUcbField = 82;
-constexpr FieldNo kUceField = 83;
-constexpr FieldNo kIcField = 84;
 constexpr FieldNo kGainMinField = 26;
 constexpr FieldNo kGainTypicalField = 27;
 constexpr FieldNo kFtMinField = 54;
@@ -30,9 +27,9 @@ std::optional<double> MinimumElseTypical(const TransistorRecord& record, FieldNo
 // The six figures, Pк from ratings already read.
 Figures FiguresOf(const TransistorRecord& record, const PowerRatings& power) {
   Figures f;
-  f[Index(Figure::kUce)] = FieldNumber(record, kUceField);
-  f[Index(Figure::kUcb)] = FieldNumber(record, kUcbField);
-  f[Index(Figure::kIc)] = FieldNumber(record, kIcField);
+  f[Index(Figure::kUce)] = FieldNumber(record, kCollectorEmitterMax);
+  f[Index(Figure::kUcb)] = FieldNumber(record, kCollectorBaseMax);
+  f[Index(Figure::kIc)] = FieldNumber(record, kCollectorMax);
   f[Index(Figure::kPc)] = HeadlinePower(power);
   f[Index(Figure::kGain)] = MinimumElseTypical(record, kGainMinField, kGainTypicalField);
   f[Index(Figure::kFt)] = MinimumElseTypical(record, kFtMinField, kFtTypicalField);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr FieldNo kPowerMax = LimitLine(6);
-constexpr FieldNo kCollectorEmitterMax = LimitLine(2);
 constexpr int kH21Row = 4;
 constexpr int kCutOffRow = 11;
 // A gain this high is a Darlington's, whatever the record says.

@@ -20,14 +20,6 @@ namespace {
 
 using Figure = std::optional<double>;
 
-// The cells of a parameter row: three values, then the four conditions.
-
-constexpr FieldNo kCollectorBaseMax = LimitLine(1);
-constexpr FieldNo kCollectorEmitterMax = LimitLine(2);
-constexpr FieldNo kCollectorMax = LimitLine(3);
-constexpr FieldNo kCollectorPulseMax = LimitLine(4);
-constexpr FieldNo kBaseMax = LimitLine(5);
-constexpr FieldNo kPowerMax = LimitLine(6);
 constexpr FieldNo kBreakdownMin = ParameterRow(1);                               // Uкэгр value1
 constexpr FieldNo kEmitterCapacitanceBias = ParameterRow(9) + kBaseVoltageCell;  // Сэ
 constexpr FieldNo kCutOffBias = ParameterRow(11) + kBaseVoltageCell;             // Iко
