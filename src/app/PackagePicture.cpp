@@ -11,6 +11,7 @@
 #include "picture/PictureFile.h"
 #include "text/Cp866.h"
 #include "widgets/Box.h"
+#include "widgets/ErrorWords.h"
 #include "widgets/NameList.h"
 
 namespace {
@@ -27,15 +28,10 @@ std::string ReadFailureInWords(int error) {
       return "это каталог"_cp866;
     case EINVAL:
       return "не обычный файл"_cp866;
-    case EIO:
-      return "ошибка ввода-вывода"_cp866;
     case ENOENT:
       return "файл удалён"_cp866;
-    case EMFILE:
-    case ENFILE:
-      return "слишком много открытых файлов"_cp866;
     default:
-      return "ошибка "_cp866 + std::to_string(error);
+      return FileErrorInWords(error);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "console/ColourRoles.h"
 #include "text/Cp866.h"
 #include "widgets/Box.h"
+#include "widgets/ErrorWords.h"
 #include "widgets/NameList.h"
 
 namespace {
@@ -47,15 +48,10 @@ std::string SaveFailureReason(const SaveResult& result, const std::string& targe
       return "диск только для чтения"_cp866;
     case EISDIR:
       return name + " - это каталог"_cp866;
-    case EIO:
-      return "ошибка ввода-вывода"_cp866;
     case ENOENT:
       return "текущий каталог удалён"_cp866;
-    case EMFILE:
-    case ENFILE:
-      return "слишком много открытых файлов"_cp866;
     default:
-      return "ошибка "_cp866 + std::to_string(result.error);
+      return FileErrorInWords(result.error);
   }
 }
 

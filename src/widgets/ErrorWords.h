@@ -1,0 +1,8 @@
+#pragma once
+// The words a message box gives for an error of the file services, where the
+// error means the same whatever the program was doing with the file.
+
+#include <string>
+
+// Code page 866 words for EIO, EMFILE/ENFILE, and "ошибка N" for any other.
+std::string FileErrorInWords(int error);
